@@ -1,0 +1,56 @@
+#include "engine/play_turn.h"
+
+#include "engine/arithmetic.h"
+#include "engine/screen_recognition.h"
+#include "engine/turn.h"
+#include "engine/waits.h"
+
+namespace gw {
+
+namespace {
+
+constexpr std::int32_t kIdleWaitMs = 200;
+
+void PressButton(const Turn& turn, const ScreenCheck& check) {
+  Toolkit& toolkit = turn.platform.toolkit;
+  toolkit.SetLabelText(Label::lblInfo, check.status);
+  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
+  if (!IsRunning(toolkit)) return;
+  const Point target = ClickPointIn(turn, check.click);
+  ClickAt(turn.platform, target, turn.delay + check.click.settle);
+}
+
+void WaitIdle(const Turn& turn, const ScreenCheck& check) {
+  ShowStatusOnce(turn.platform.toolkit, check.status);
+  Pause(turn.platform.toolkit, turn.platform.clock, kIdleWaitMs);
+}
+
+void Act(const Turn& turn, const ScreenDecision& decision) {
+  switch (decision.check->action) {
+    case CheckAction::Click:
+      PressButton(turn, *decision.check);
+      return;
+    case CheckAction::Wait:
+      WaitIdle(turn, *decision.check);
+      return;
+    case CheckAction::Gate:
+      if (!decision.boardVisible) WaitIdle(turn, *decision.check);
+      return;
+  }
+}
+
+}  // namespace
+
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, Point origin, int speed) {
+  if (!IsRunning(platform.toolkit)) return;
+  try {
+    const std::int32_t delay = TurnDelay(speed, random.Next());
+    picBack.Capture(platform.screen, origin);
+    const Turn turn{platform, random, picBack, origin, delay};
+    Act(turn, RecogniseScreen(picBack, origin));
+  } catch (const TurnFault&) {
+    // The turn ends here; the status label keeps its last text.
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,27 @@
+#include "engine/turn.h"
+
+#include <cmath>
+
+#include "engine/arithmetic.h"
+
+namespace gw {
+
+std::int32_t TurnDelay(int speed, float r) {
+  const std::int32_t v = (100 - speed) * 20;
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(r) * v)) + v / 2;
+}
+
+std::int32_t PreClickPause(std::int32_t delay) {
+  return static_cast<std::int32_t>(RoundHalfEven(delay / 2.0));
+}
+
+Point ClickPointIn(const Turn& turn, const ClickTarget& target) {
+  const double r1 = turn.random.Next();
+  const double r2 = turn.random.Next();
+  const auto dx = static_cast<std::int64_t>(std::floor(r1 * target.size.width));
+  const auto dy = static_cast<std::int64_t>(std::floor(r2 * target.size.height));
+  return {CheckedInt32(std::int64_t{turn.origin.x} + target.anchor.x + dx),
+          CheckedInt32(std::int64_t{turn.origin.y} + target.anchor.y + dy)};
+}
+
+}  // namespace gw

@@ -1,0 +1,30 @@
+#pragma once
+// What one play turn works with, and the rules that scale its waits and
+// scatter its clicks.
+#include <cstdint>
+
+#include "engine/random.h"
+#include "engine/screen_checks.h"
+#include "engine/screen_copy.h"
+#include "platform/platform.h"
+
+namespace gw {
+
+struct Turn {
+  const Platform& platform;
+  RandomSource& random;
+  const ScreenCopy& copy;
+  Point origin;
+  std::int32_t delay;  // D, drawn once at the start of the turn
+};
+
+// D = floor(r x V) + V / 2 with V = (100 - speed) x 20 milliseconds.
+std::int32_t TurnDelay(int speed, float r);
+
+// The pause before each click of a turn: D / 2, halves to even.
+std::int32_t PreClickPause(std::int32_t delay);
+
+// A point drawn uniformly from a click rectangle: r1 decides x, then r2 y.
+Point ClickPointIn(const Turn& turn, const ClickTarget& target);
+
+}  // namespace gw

@@ -1,0 +1,44 @@
+#include "engine/waits.h"
+
+#include <algorithm>
+
+#include "engine/arithmetic.h"
+
+namespace gw {
+
+namespace {
+
+// Pumps until the deadline passes or play stops. The pump may sleep until
+// the next window event or the deadline, so a wait costs no processor time.
+void WaitUntil(Toolkit& toolkit, Clock& clock, std::int32_t deadline) {
+  std::int32_t remaining = TicksUntil(deadline, clock.Now());
+  do {
+    toolkit.PumpEvents(std::max(remaining, 0));
+    if (!IsRunning(toolkit)) return;
+    remaining = TicksUntil(deadline, clock.Now());
+  } while (remaining > 0);
+}
+
+}  // namespace
+
+bool IsRunning(Toolkit& toolkit) { return toolkit.MenuCaption(MenuItem::mnuStart) != kStartCaption; }
+
+void Pause(Toolkit& toolkit, Clock& clock, std::int32_t ms) {
+  WaitUntil(toolkit, clock, TickAfter(clock.Now(), ms));
+}
+
+void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs) {
+  if (!IsRunning(platform.toolkit)) return;
+  const Point kept = platform.pointer.CursorPosition();
+  platform.pointer.MoveCursor(screenPoint);
+  platform.pointer.PressLeftButton();
+  platform.pointer.ReleaseLeftButton();
+  platform.pointer.MoveCursor(kept);
+  WaitUntil(platform.toolkit, platform.clock, TickAfter(platform.clock.Now(), settleMs));
+}
+
+void ShowStatusOnce(Toolkit& toolkit, std::string_view text) {
+  if (toolkit.LabelText(Label::lblInfo) != text) toolkit.SetLabelText(Label::lblInfo, text);
+}
+
+}  // namespace gw

@@ -1,0 +1,165 @@
+#pragma once
+// The narrow interfaces through which the program reaches the desktop. The
+// Win32 implementation lives in platform/win32, the in-memory fake used by
+// the tests in platform/fake. Nothing here includes <windows.h>.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace gw {
+
+// A top-level or child window; 0 means none.
+using WindowHandle = std::uintptr_t;
+
+class WindowManager {
+ public:
+  virtual ~WindowManager() = default;
+  // A top-level window with exactly this title, of any class (FindWindowA).
+  virtual WindowHandle FindTopLevelWindow(std::string_view title) = 0;
+  // The first direct child of `parent` with this class name (FindWindowExA).
+  virtual WindowHandle FindChildWindow(WindowHandle parent, std::string_view className) = 0;
+  virtual bool IsMinimized(WindowHandle window) = 0;
+  // Outer rectangle in screen pixels; nothing when the window is gone.
+  virtual std::optional<Rect> WindowRect(WindowHandle window) = 0;
+  // Gives the window this outer size, keeping its place, shown, not topmost.
+  virtual void ResizeWindow(WindowHandle window, Size outer) = 0;
+  // The window under a screen point (WindowFromPoint).
+  virtual WindowHandle WindowAt(Point screenPoint) = 0;
+};
+
+class ScreenReader {
+ public:
+  virtual ~ScreenReader() = default;
+  // The primary screen's size in pixels, read afresh at every call.
+  virtual Size ScreenSize() = 0;
+  // Copies the screen pixels of `area` into `out`, row by row. `area` lies
+  // inside the screen and `out` holds exactly its width times its height.
+  // False when the copy failed; `out` is then left as it was.
+  virtual bool CopyScreen(const Rect& area, std::span<Colour> out) = 0;
+};
+
+class PointerInput {
+ public:
+  virtual ~PointerInput() = default;
+  virtual Point CursorPosition() = 0;
+  virtual void MoveCursor(Point screenPoint) = 0;
+  virtual void PressLeftButton() = 0;
+  virtual void ReleaseLeftButton() = 0;
+};
+
+class KeyInput {
+ public:
+  virtual ~KeyInput() = default;
+  // Either Ctrl key is down now, whichever window has the focus.
+  virtual bool IsControlDown() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Milliseconds since the system started, wrapping at 2^32 (GetTickCount).
+  virtual std::int32_t Now() = 0;
+  // Whole seconds since local midnight, for seeding the random generator.
+  virtual std::int32_t SecondsSinceMidnight() = 0;
+};
+
+// The outcome of writing a file: on failure, why, in words for the user.
+struct WriteResult {
+  bool ok = false;
+  std::string reason;
+};
+
+// Files in the program's folder. Paths are UTF-8.
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  // The folder that holds the program's executable, ending in a separator.
+  virtual std::string ProgramFolder() = 0;
+  // Opens the file for appending (creating it empty when missing) and gives
+  // its length in bytes; nothing when it cannot be opened.
+  virtual std::optional<std::uint64_t> ProbeLength(const std::string& path) = 0;
+  // The whole content of the file; nothing when it cannot be read.
+  virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
+  // Replaces the file's content in one step: a failure at any point leaves
+  // either the old or the new content whole, never a mix or nothing.
+  virtual WriteResult ReplaceFile(const std::string& path, std::string_view bytes) = 0;
+};
+
+// The controls of the main window, by their names in the window's design.
+enum class Label { lblInfo, lblOption, lblTalk };
+enum class MenuItem {
+  mnuOptions, mnuGame, mnuSpeed, mnuSnoozy, mnuFrequency, mnuDuration,
+  mnuPicture, mnuAbout, mnuQuit, mnuStart, mnuSave,
+};
+enum class Timer { Timer1, Timer3, Timer4 };
+enum class MessageIcon { Information, Warning };
+
+// What the window delivers to the program while events are pumped.
+class WindowEvents {
+ public:
+  virtual ~WindowEvents() = default;
+  virtual void OnMenu(MenuItem item) = 0;
+  virtual void OnTimer(Timer timer) = 0;
+  virtual void OnScrollChange() = 0;
+  virtual void OnClose() = 0;
+};
+
+// The main window and the few system services around it.
+class Toolkit {
+ public:
+  virtual ~Toolkit() = default;
+
+  virtual std::string LabelText(Label label) = 0;
+  virtual void SetLabelText(Label label, std::string_view text) = 0;
+  virtual void SetLabelBold(Label label, bool bold) = 0;
+
+  virtual std::string MenuCaption(MenuItem item) = 0;
+  virtual void SetMenuCaption(MenuItem item, std::string_view caption) = 0;
+  virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
+  virtual void SetMenuVisible(MenuItem item, bool visible) = 0;
+
+  virtual void SetTimerEnabled(Timer timer, bool enabled) = 0;
+
+  // Background and text colour of the window and its three labels.
+  virtual void SetColours(Colour background, Colour text) = 0;
+
+  virtual int ScrollValue() = 0;
+  // Reports OnScrollChange when the value changes.
+  virtual void SetScrollValue(int value) = 0;
+  virtual void SetScrollEnabled(bool enabled) = 0;
+
+  // Sets lblTalk's text word-wrapped at its fixed width and gives its height
+  // in pixels; the label keeps that height until the next explanation.
+  virtual int ShowExplanation(std::string_view text) = 0;
+  virtual int LabelHeight(Label label) = 0;
+  // Changes the window's outer height by `pixels`, keeping its top edge.
+  virtual void GrowWindow(int pixels) = 0;
+  virtual void SetWindowVisible(bool visible) = 0;
+  // Keeps the window above all others (HWND_TOPMOST), where it stands.
+  virtual void MakeTopmost() = 0;
+  virtual std::string WindowCaption() = 0;
+
+  virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+  virtual void Beep() = 0;
+
+  // Handles the window events that are pending; when none is, waits for one
+  // at most `maxWaitMs` milliseconds (0: only what is pending). Never spins.
+  virtual void PumpEvents(std::int32_t maxWaitMs) = 0;
+};
+
+// Everything the program asks of the platform, handed around as one.
+struct Platform {
+  WindowManager& windows;
+  ScreenReader& screen;
+  PointerInput& pointer;
+  KeyInput& keys;
+  Clock& clock;
+  Toolkit& toolkit;
+  FileStore& files;
+};
+
+}  // namespace gw
