@@ -146,6 +146,9 @@ class Toolkit {
   virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
   virtual void Beep() = 0;
 
+  // Unloads the window and ends the program at once: nothing after it runs.
+  virtual void EndProgram() = 0;
+
   // Handles the window events that are pending; when none is, waits for one
   // at most `maxWaitMs` milliseconds (0: only what is pending). Never spins.
   virtual void PumpEvents(std::int32_t maxWaitMs) = 0;
