@@ -2,6 +2,8 @@
 // The main window's behaviour, apart from how it is drawn: start-up, the
 // menu commands, the timers and shutdown. The toolkit calls it with the
 // window's events.
+#include <memory>
+
 #include "platform/platform.h"
 
 namespace gw {
@@ -27,7 +29,7 @@ class MainForm final : public WindowEvents {
   struct State;
   const Platform& platform_;
   RandomSource& random_;
-  State* state_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace gw
