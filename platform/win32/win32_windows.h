@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/platform.h"
+
+namespace gw::win32 {
+
+// Other programs' windows, found and placed through user32.
+class Win32Windows final : public WindowManager {
+ public:
+  WindowHandle FindTopLevelWindow(std::string_view title) override;
+  WindowHandle FindChildWindow(WindowHandle parent, std::string_view className) override;
+  bool IsMinimized(WindowHandle window) override;
+  std::optional<Rect> WindowRect(WindowHandle window) override;
+  void ResizeWindow(WindowHandle window, Size outer) override;
+  WindowHandle WindowAt(Point screenPoint) override;
+};
+
+}  // namespace gw::win32
