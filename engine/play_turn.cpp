@@ -1,6 +1,7 @@
 #include "engine/play_turn.h"
 
 #include "engine/arithmetic.h"
+#include "engine/move_play.h"
 #include "engine/screen_recognition.h"
 #include "engine/turn.h"
 #include "engine/waits.h"
@@ -34,7 +35,11 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
       WaitIdle(turn, *decision.check);
       return;
     case CheckAction::Gate:
-      if (!decision.boardVisible) WaitIdle(turn, *decision.check);
+      if (decision.boardVisible) {
+        PlayBoard(turn);
+      } else {
+        WaitIdle(turn, *decision.check);
+      }
       return;
   }
 }

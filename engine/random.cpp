@@ -22,8 +22,6 @@ std::uint32_t UniformRandom::NextBits() {
   return (xorShifted >> rotation) | (xorShifted << ((32U - rotation) & 31U));
 }
 
-float UniformRandom::Next() {
-  return static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f);
-}
+float UniformRandom::Next() { return ToUnit(NextBits()); }
 
 }  // namespace gw

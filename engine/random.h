@@ -18,6 +18,9 @@ class UniformRandom final : public RandomSource {
   void Seed(std::uint64_t seed);
   float Next() override;
 
+  // 24 of the bits scaled into [0, 1): the largest result is 1 - 2^-24.
+  static float ToUnit(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+
  private:
   std::uint32_t NextBits();
   std::uint64_t state_ = 0;

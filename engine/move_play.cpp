@@ -1,0 +1,72 @@
+#include "engine/move_play.h"
+
+#include "engine/board_reading.h"
+#include "engine/cell_geometry.h"
+#include "engine/move_search.h"
+#include "engine/waits.h"
+
+namespace gw {
+
+namespace {
+
+// Settle times after the two clicks (added to the turn delay), the pause
+// between them, and the wait when there is no move.
+constexpr std::int32_t kFirstClickSettle = 100;
+constexpr std::int32_t kBetweenClicks = 50;
+constexpr std::int32_t kSecondClickSettle = 1000;
+constexpr std::int32_t kNoMoveWait = 200;
+
+// Each click draws its own two numbers, the first for x, the second for y.
+Point DrawClickPoint(const Turn& turn, Cell cell) {
+  const double r1 = turn.random.Next();
+  const double r2 = turn.random.Next();
+  return CellClickPoint(turn.origin, cell, r1, r2);
+}
+
+void ClickCell(const Turn& turn, Cell cell, std::int32_t settle) {
+  ClickAt(turn.platform, DrawClickPoint(turn, cell), turn.delay + settle);
+}
+
+void PlaySwap(const Turn& turn, const Move& move) {
+  Toolkit& toolkit = turn.platform.toolkit;
+  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
+  if (!IsRunning(toolkit)) return;
+  // The point is drawn before the label turns bold, so a point that faults
+  // never leaves it bold.
+  const Point first = DrawClickPoint(turn, move.first);
+  toolkit.SetLabelBold(Label::lblInfo, true);
+  ClickAt(turn.platform, first, turn.delay + kFirstClickSettle);
+  toolkit.SetLabelBold(Label::lblInfo, false);
+  Pause(toolkit, turn.platform.clock, turn.delay + kBetweenClicks);
+  if (!IsRunning(toolkit)) return;
+  ClickCell(turn, move.second, kSecondClickSettle);
+}
+
+void PlayBomb(const Turn& turn, const Move& move) {
+  Toolkit& toolkit = turn.platform.toolkit;
+  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
+  if (!IsRunning(toolkit)) return;
+  ClickCell(turn, move.first, kFirstClickSettle);
+  if (!IsRunning(toolkit)) return;
+  ClickCell(turn, move.second, kSecondClickSettle);
+}
+
+}  // namespace
+
+void PlayBoard(const Turn& turn) {
+  const Move move = ChooseMove(ReadBoard(turn.copy, turn.origin));
+  Toolkit& toolkit = turn.platform.toolkit;
+  if (move.kind == MoveKind::None) {
+    ShowStatusOnce(toolkit, move.status);
+    Pause(toolkit, turn.platform.clock, kNoMoveWait);
+    return;
+  }
+  toolkit.SetLabelText(Label::lblInfo, move.status);
+  if (move.kind == MoveKind::Swap) {
+    PlaySwap(turn, move);
+  } else {
+    PlayBomb(turn, move);
+  }
+}
+
+}  // namespace gw

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/play_turn.h"
+#include "engine/screen_checks.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/support/game_page.h"
+#include "tests/support/scripted_random.h"
+
+namespace gw {
+namespace {
+
+constexpr Point kOrigin{201, 150};
+
+class PlayTurnTest : public testing::Test {
+ protected:
+  void SetUp() override { fake.SetRunning(true); }
+
+  void Play(int speed = 100, Point origin = kOrigin) { PlayTurn(api, random, picBack, origin, speed); }
+  std::int32_t Now() { return fake.clock.Now(); }
+  std::string Info() { return fake.toolkit.LabelText(Label::lblInfo); }
+  const ScreenCheck& Row(int number) { return kScreenChecks[static_cast<std::size_t>(number - 1)]; }
+
+  fake::FakePlatform fake;
+  Platform api = fake.Api();
+  test::ScriptedRandom random;
+  ScreenCopy picBack;
+  test::GamePage page{fake.desktop, kOrigin};
+};
+
+TEST_F(PlayTurnTest, DoesNothingWhileStopped) {
+  fake.SetRunning(false);
+  page.Show(Row(1));
+  Play();
+  EXPECT_EQ(random.draws, 0);
+  EXPECT_EQ(fake.desktop.copyCalls, 0);
+  EXPECT_TRUE(fake.toolkit.infoWrites.empty());
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+TEST_F(PlayTurnTest, EachButtonIsClickedOnceInsideItsRectangle) {
+  for (int row = 1; row <= 12; ++row) {
+    SCOPED_TRACE(row);
+    const ScreenCheck& check = Row(row);
+    page.Fill(Rgb(10, 10, 10));
+    page.Show(check);
+    fake.pointer.events.clear();
+    const int pumps = fake.toolkit.pumps;
+    const std::int32_t start = Now();
+    Play(100);
+
+    EXPECT_EQ(Info(), check.status);
+    const std::vector<Point> clicks = fake.pointer.Clicks();
+    ASSERT_EQ(clicks.size(), 1u);
+    const Rect target{kOrigin.x + check.click.anchor.x, kOrigin.y + check.click.anchor.y,
+                      kOrigin.x + check.click.anchor.x + check.click.size.width,
+                      kOrigin.y + check.click.anchor.y + check.click.size.height};
+    EXPECT_TRUE(target.Contains(clicks[0]));
+    // At Speed 100: status, one pump, the click, then exactly the settle constant.
+    EXPECT_EQ(fake.pointer.events.front().tick, start);
+    EXPECT_GE(fake.toolkit.pumps - pumps, 2);
+    EXPECT_EQ(Now() - start, check.click.settle);
+  }
+}
+
+TEST_F(PlayTurnTest, ButtonRowsRewriteTheirStatusEveryTime) {
+  page.Show(Row(2));
+  Play();
+  Play();
+  ASSERT_EQ(fake.toolkit.infoWrites.size(), 2u);
+  EXPECT_EQ(fake.toolkit.infoWrites[1].text, "Okay!");
+}
+
+TEST_F(PlayTurnTest, TheFirstMatchingRowWins) {
+  // The hover colour is accepted by every tall and small button at once.
+  for (int row = 1; row <= 10; ++row) {
+    if (row == 8) continue;
+    page.Set(Row(row).first.offset, screen_colours::kButtonHover);
+    page.Set(Row(row).second.offset, screen_colours::kButtonHover);
+  }
+  Play();
+  EXPECT_EQ(Info(), "Continue Game");
+  EXPECT_EQ(fake.pointer.Clicks().size(), 1u);
+}
+
+TEST_F(PlayTurnTest, ARowWhoseSecondPointFailsGivesWayToTheNext) {
+  page.Set(Row(2).first.offset, Row(2).first.reference);  // "Okay!" top without its bottom
+  page.Show(Row(9));
+  Play();
+  EXPECT_EQ(Info(), "Continue");
+}
+
+TEST_F(PlayTurnTest, ClickRectangleEdgeWithDrawsJustBelowOne) {
+  page.Show(Row(2));
+  random.Queue({0.0f, 0.99999994f, 0.99999994f});  // turn delay, then x, then y
+  Play();
+  const std::vector<Point> clicks = fake.pointer.Clicks();
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0], (Point{kOrigin.x + 398 + 50, kOrigin.y + 474 + 15}));
+}
+
+TEST_F(PlayTurnTest, StopDuringThePreClickPauseLeavesTheStatusAndNoClick) {
+  page.Show(Row(12));
+  fake.toolkit.At(Now() + 100, [&] { fake.SetRunning(false); });
+  Play(0);  // Speed 0: the pre-click pause is at least 500 ms
+  EXPECT_EQ(Info(), "Restart");
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+TEST_F(PlayTurnTest, SettleWaitGrowsWithTheTurnDelay) {
+  page.Show(Row(8));
+  random.Queue({0.5f});  // Speed 90: V = 200, D = 100 + 100 = 200
+  const std::int32_t start = Now();
+  Play(90);
+  EXPECT_EQ(Now() - start, 100 + 200 + 1000);  // pre-click D/2, then settle D + 1000
+}
+
+TEST_F(PlayTurnTest, PausedScreenWaitsAndWritesItsStatusOnce) {
+  page.Show(Row(13));
+  for (int turn = 0; turn < 2; ++turn) {
+    const std::int32_t start = Now();
+    Play();
+    EXPECT_EQ(Now() - start, 200);
+  }
+  ASSERT_EQ(fake.toolkit.infoWrites.size(), 1u);
+  EXPECT_EQ(Info(), "Paused");
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+TEST_F(PlayTurnTest, PanelScreensAreNotTakenForPaused) {
+  // "No" and "Restart" share their colours with "Paused" and come first.
+  page.Show(Row(13));
+  page.Show(Row(11));
+  Play();
+  EXPECT_EQ(Info(), "No");
+}
+
+TEST_F(PlayTurnTest, NoDialogueAndNoPauseButton) {
+  for (const Point origin : {kOrigin, Point{-3000, 200}}) {  // hidden button; game off the screen
+    const std::int32_t start = Now();
+    Play(100, origin);
+    EXPECT_EQ(Info(), "No pause button");
+    EXPECT_EQ(Now() - start, 200);
+  }
+  EXPECT_EQ(fake.toolkit.infoWrites.size(), 1u);
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+TEST_F(PlayTurnTest, AnOverflowingCoordinateEndsTheTurnQuietly) {
+  page.Show(Row(1));
+  fake.toolkit.SetLabelText(Label::lblInfo, "4-match: 3,7");
+  const std::int32_t start = Now();
+  Play(100, {std::numeric_limits<std::int32_t>::max() - 100, 0});
+  EXPECT_EQ(Info(), "4-match: 3,7");
+  EXPECT_EQ(Now(), start);
+  EXPECT_TRUE(fake.pointer.events.empty());
+  Play();  // the next turn starts afresh
+  EXPECT_EQ(Info(), "Continue Game");
+}
+
+TEST_F(PlayTurnTest, AFailedScreenCopyEndsTheTurnWithoutAClick) {
+  page.Show(Row(1));
+  Play();
+  fake.pointer.events.clear();
+  fake.desktop.failCopies = 1;
+  Play();
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+}  // namespace
+}  // namespace gw

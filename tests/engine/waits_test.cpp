@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/waits.h"
+#include "platform/fake/fake_platform.h"
+
+namespace gw {
+namespace {
+
+class WaitsTest : public testing::Test {
+ protected:
+  void SetUp() override { fake.SetRunning(true); }
+  std::int32_t Now() { return fake.clock.Now(); }
+
+  fake::FakePlatform fake;
+  Platform api = fake.Api();
+};
+
+TEST_F(WaitsTest, PauseOfZeroOrLessPumpsOnce) {
+  for (std::int32_t ms : {0, -5}) {
+    const int pumps = fake.toolkit.pumps;
+    const std::int32_t start = Now();
+    Pause(fake.toolkit, fake.clock, ms);
+    EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
+    EXPECT_EQ(Now(), start);
+  }
+}
+
+TEST_F(WaitsTest, PauseLastsExactlyItsTime) {
+  const std::int32_t start = Now();
+  Pause(fake.toolkit, fake.clock, 3000);
+  EXPECT_EQ(Now() - start, 3000);
+}
+
+TEST_F(WaitsTest, PauseEndsAtTheFirstPumpAfterStop) {
+  const std::int32_t start = Now();
+  fake.toolkit.At(start + 700, [&] { fake.SetRunning(false); });
+  Pause(fake.toolkit, fake.clock, 3000);
+  EXPECT_EQ(Now() - start, 700);
+}
+
+TEST_F(WaitsTest, WaitsEndOnTimeAcrossTheCounterBoundaries) {
+  for (std::uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u}) {
+    fake.clock.Set(start);
+    Pause(fake.toolkit, fake.clock, 1000);
+    EXPECT_EQ(static_cast<std::uint32_t>(Now()) - start, 1000u);
+  }
+}
+
+TEST_F(WaitsTest, ClickPutsThePointerBackBeforeTheSettleWait) {
+  fake.pointer.position = {5, 6};
+  const std::int32_t start = Now();
+  ClickAt(api, {300, 400}, 500);
+  using fake::PointerAction;
+  const std::vector<fake::PointerEvent>& e = fake.pointer.events;
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].action, PointerAction::Move);
+  EXPECT_EQ(e[0].at, (Point{300, 400}));
+  EXPECT_EQ(e[1].action, PointerAction::Press);
+  EXPECT_EQ(e[2].action, PointerAction::Release);
+  EXPECT_EQ(e[2].at, (Point{300, 400}));
+  EXPECT_EQ(e[3].action, PointerAction::Move);
+  EXPECT_EQ(e[3].at, (Point{5, 6}));
+  for (const fake::PointerEvent& event : e) EXPECT_EQ(event.tick, start);  // all before the wait
+  EXPECT_EQ(Now() - start, 500);
+}
+
+TEST_F(WaitsTest, ClickSettlesAtLeastOnePump) {
+  for (std::int32_t settle : {0, -10}) {
+    const int pumps = fake.toolkit.pumps;
+    ClickAt(api, {1, 1}, settle);
+    EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
+  }
+}
+
+TEST_F(WaitsTest, ClickWhileStoppedDoesNothing) {
+  fake.SetRunning(false);
+  const std::int32_t start = Now();
+  ClickAt(api, {300, 400}, 500);
+  EXPECT_TRUE(fake.pointer.events.empty());
+  EXPECT_EQ(fake.toolkit.pumps, 0);
+  EXPECT_EQ(Now(), start);
+}
+
+TEST_F(WaitsTest, StopDuringSettleEndsTheClick) {
+  const std::int32_t start = Now();
+  fake.toolkit.At(start + 120, [&] { fake.SetRunning(false); });
+  ClickAt(api, {300, 400}, 1000);
+  EXPECT_EQ(Now() - start, 120);
+  EXPECT_EQ(fake.pointer.Clicks().size(), 1u);
+}
+
+TEST_F(WaitsTest, StatusOnceWritesOnlyAChange) {
+  ShowStatusOnce(fake.toolkit, "Game not found");
+  ShowStatusOnce(fake.toolkit, "Game not found");
+  ShowStatusOnce(fake.toolkit, "Corner hidden");
+  ASSERT_EQ(fake.toolkit.infoWrites.size(), 2u);
+  EXPECT_EQ(fake.toolkit.infoWrites[1].text, "Corner hidden");
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,52 @@
+#pragma once
+// A browser window on the fake desktop whose render child shows a picture
+// the test paints, pixel by pixel, at game-relative offsets.
+#include <algorithm>
+#include <memory>
+
+#include "engine/game_area.h"
+#include "engine/screen_checks.h"
+#include "platform/fake/fake_platform.h"
+
+namespace gw::test {
+
+inline constexpr const char* kRenderClass = "Chrome_RenderWidgetHostHWND";
+inline constexpr const char* kChromeTitle = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
+
+class GamePage {
+ public:
+  GamePage(fake::FakeDesktop& desktop, Point origin, Colour fill = Rgb(10, 10, 10)) {
+    image_->size = kGameArea;
+    image_->pixels.assign(static_cast<std::size_t>(kGameArea.width) * kGameArea.height, fill);
+    fake::FakeWindow frame;
+    frame.title = kChromeTitle;
+    frame.className = "Chrome_WidgetWin_1";
+    frame.rect = {origin.x - 8, origin.y - 80, origin.x + kGameArea.width + 8, origin.y + kGameArea.height + 8};
+    browser = desktop.Create(frame);
+    fake::FakeWindow child;
+    child.className = kRenderClass;
+    child.parent = browser;
+    child.rect = {origin.x, origin.y, origin.x + kGameArea.width, origin.y + kGameArea.height};
+    child.content = [image = image_] { return image.get(); };
+    render = desktop.Create(child);
+  }
+
+  void Set(Point offset, Colour colour) {
+    image_->pixels[static_cast<std::size_t>(offset.y) * kGameArea.width + offset.x] = colour;
+  }
+  void Fill(Colour colour) { std::fill(image_->pixels.begin(), image_->pixels.end(), colour); }
+
+  // Paints the reference colours of a screen check at its two sample points.
+  void Show(const ScreenCheck& check) {
+    Set(check.first.offset, check.first.reference);
+    Set(check.second.offset, check.second.reference);
+  }
+
+  WindowHandle browser = 0;
+  WindowHandle render = 0;
+
+ private:
+  std::shared_ptr<fake::Image> image_ = std::make_shared<fake::Image>();
+};
+
+}  // namespace gw::test
