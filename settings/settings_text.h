@@ -1,0 +1,35 @@
+#pragma once
+// The settings text: 1024 characters of which three hold the settings, each
+// as its character code. Every other character is kept exactly as read.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+inline constexpr std::size_t kSettingsTextLength = 1024;
+inline constexpr std::string_view kSettingsFileName = "Marrowvane.sav";
+// Every setting is kept within 0..kMaxSettingValue.
+inline constexpr std::int16_t kMaxSettingValue = 100;
+
+// Places of the settings in the text, from 1; they also name the settings.
+struct SettingPositions {
+  std::int16_t speed;
+  std::int16_t frequency;
+  std::int16_t duration;
+};
+inline constexpr SettingPositions kSettingPositions{34, 324, 328};
+
+// Held by the main window for the whole run.
+struct Settings {
+  std::string folder;  // the program's folder, ending in a separator
+  std::string text;    // the settings text, kSettingsTextLength once loaded
+};
+
+// The code (0..255) of the character at `position`.
+std::int16_t ReadSetting(const std::string& text, std::int16_t position);
+// Replaces the character at `position`; the length never changes.
+void WriteSetting(std::string& text, std::int16_t position, std::uint8_t value);
+
+}  // namespace gw

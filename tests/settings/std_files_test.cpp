@@ -1,0 +1,191 @@
+#include "platform/std_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_platform.h"
+#include "settings/settings_editor.h"
+#include "settings/settings_file.h"
+
+namespace gw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+// Every byte value, among them CR, LF and Ctrl-Z, which a text-mode stream on
+// Windows would translate or stop at.
+std::string AllBytes(std::size_t length) {
+  std::string bytes(length, '\0');
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(i % 256);
+  return bytes;
+}
+
+// A fresh folder with a non-ASCII name, removed afterwards.
+class StdFilesTest : public ::testing::Test {
+ protected:
+  StdFilesTest() {
+    std::random_device random;
+    folder = fs::temp_directory_path() / fs::path(u8"gemwright Gr\u00FC\u00DFe \u8A2D\u5B9A ");
+    folder += std::to_string(random());
+    fs::create_directory(folder);
+    folderText = Utf8(folder) + static_cast<char>(fs::path::preferred_separator);
+  }
+  ~StdFilesTest() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  std::string PathOf(const std::string& name) const { return folderText + name; }
+
+  static std::string Content(const std::string& path) {
+    std::ifstream in(FromUtf8(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(FromUtf8(path), std::ios::binary) << bytes;
+  }
+
+  fs::path folder;
+  std::string folderText;
+  StdFiles files{"unused"};
+};
+
+TEST_F(StdFilesTest, ProgramFolderIsWhatTheCallerGave) {
+  StdFiles named(folderText);
+  EXPECT_EQ(named.ProgramFolder(), folderText);
+}
+
+TEST_F(StdFilesTest, ProbeCreatesAMissingFileEmptyUnderItsUtf8Name) {
+  const std::string path = PathOf("Marrowvane.sav");
+  EXPECT_EQ(files.ProbeLength(path), 0u);
+  // The folder lists exactly that name: the UTF-8 path was not mangled.
+  ASSERT_TRUE(fs::exists(FromUtf8(path)));
+  EXPECT_EQ(fs::file_size(FromUtf8(path)), 0u);
+  EXPECT_EQ(fs::directory_iterator(folder)->path().filename().u8string(), u8"Marrowvane.sav");
+}
+
+TEST_F(StdFilesTest, ProbeGivesTheLengthAndLeavesTheContent) {
+  const std::string path = PathOf("Marrowvane.sav");
+  Put(path, AllBytes(1024));
+  EXPECT_EQ(files.ProbeLength(path), 1024u);
+  EXPECT_EQ(Content(path), AllBytes(1024));
+}
+
+TEST_F(StdFilesTest, ProbeAndReadOfAFolderFail) {
+  fs::create_directory(folder / "Marrowvane.sav");
+  EXPECT_EQ(files.ProbeLength(PathOf("Marrowvane.sav")), std::nullopt);
+  EXPECT_EQ(files.ReadAll(PathOf("Marrowvane.sav")), std::nullopt);
+}
+
+TEST_F(StdFilesTest, ReadAllGivesEveryByteUntranslated) {
+  const std::string path = PathOf("Jewel \xC3\xBC.bin");
+  Put(path, AllBytes(5000));
+  EXPECT_EQ(files.ReadAll(path), AllBytes(5000));
+  Put(path, "");
+  EXPECT_EQ(files.ReadAll(path), "");
+}
+
+TEST_F(StdFilesTest, ReadAllOfAMissingFileFails) {
+  EXPECT_EQ(files.ReadAll(PathOf("none.sav")), std::nullopt);
+  EXPECT_FALSE(fs::exists(folder / "none.sav"));
+}
+
+TEST_F(StdFilesTest, ReplaceCreatesThenReplacesWholeFiles) {
+  const std::string path = PathOf("Marrowvane.sav");
+  ASSERT_TRUE(files.ReplaceFile(path, AllBytes(1024)).ok);
+  EXPECT_EQ(Content(path), AllBytes(1024));
+
+  // Over an existing, longer file: nothing of the old content remains.
+  const WriteResult again = files.ReplaceFile(path, "\r\n\x1A" "abc");
+  ASSERT_TRUE(again.ok) << again.reason;
+  EXPECT_EQ(Content(path), "\r\n\x1A" "abc");
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+}
+
+TEST_F(StdFilesTest, ReplaceOverwritesATemporaryFileLeftByACrash) {
+  const std::string path = PathOf("Marrowvane.sav");
+  Put(StdFiles::TemporaryPathFor(path), std::string(3000, 'x'));
+  ASSERT_TRUE(files.ReplaceFile(path, AllBytes(1024)).ok);
+  EXPECT_EQ(Content(path), AllBytes(1024));
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+}
+
+TEST_F(StdFilesTest, FailureToWriteTheNewFileLeavesTheOldWhole) {
+  const std::string path = PathOf("Marrowvane.sav");
+  Put(path, AllBytes(1024));
+  const fs::path blocker = FromUtf8(StdFiles::TemporaryPathFor(path));
+  fs::create_directory(blocker);
+
+  const WriteResult result = files.ReplaceFile(path, std::string(1024, 'n'));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("Marrowvane.sav.tmp"), std::string::npos) << result.reason;
+  EXPECT_EQ(Content(path), AllBytes(1024));
+  EXPECT_TRUE(fs::is_directory(blocker));  // not ours to remove
+}
+
+TEST_F(StdFilesTest, FailureToReplaceLeavesTheTargetAndNoTemporaryFile) {
+  const std::string path = PathOf("Marrowvane.sav");
+  fs::create_directory(FromUtf8(path));
+
+  const WriteResult result = files.ReplaceFile(path, AllBytes(1024));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("Marrowvane.sav"), std::string::npos) << result.reason;
+  EXPECT_TRUE(fs::is_directory(FromUtf8(path)));
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+}
+
+// The settings commands on real files.
+class SettingsOnDiskTest : public StdFilesTest {
+ protected:
+  SettingsOnDiskTest() { settings.folder = folderText; }
+
+  std::string SettingsPath() const { return PathOf("Marrowvane.sav"); }
+
+  fake::FakePlatform platform;
+  Settings settings;
+};
+
+TEST_F(SettingsOnDiskTest, FirstStartCreatesAnEmptyFileAndSaveFillsIt) {
+  LoadSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(Content(SettingsPath()), "");
+  EXPECT_EQ(platform.toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  95");
+
+  ASSERT_TRUE(SaveSettingsFile(settings, files).ok);
+  EXPECT_EQ(Content(SettingsPath()), settings.text);
+
+  Settings reloaded{folderText, {}};
+  LoadSettings(reloaded, files, platform.toolkit);
+  EXPECT_EQ(reloaded.text, settings.text);
+}
+
+TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
+  std::string file = AllBytes(1024);
+  file[33] = 60;
+  Put(SettingsPath(), file);
+  LoadSettings(settings, files, platform.toolkit);
+  const std::string text = settings.text;
+  fs::create_directory(FromUtf8(StdFiles::TemporaryPathFor(SettingsPath())));
+
+  SettingsEdit edit;
+  ASSERT_TRUE(BeginEditing(edit, settings, platform.toolkit, MenuItem::mnuSpeed));
+  platform.toolkit.SetScrollValue(20);
+  mnuSave_Click(edit, settings, files, platform.toolkit);
+
+  EXPECT_EQ(platform.toolkit.LabelText(Label::lblInfo), "Speed not saved");
+  EXPECT_EQ(settings.text, text);
+  EXPECT_EQ(Content(SettingsPath()), text);
+}
+
+}  // namespace
+}  // namespace gw
