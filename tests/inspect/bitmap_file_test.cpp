@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/bitmap_file.h"
+
+namespace gw {
+namespace {
+
+Bitmap Sample(Size size) {
+  Bitmap b{size, {}};
+  for (int i = 0; i < size.width * size.height; ++i) b.pixels.push_back(Rgb(i % 256, (i * 7) % 256, (i * 13) % 256));
+  return b;
+}
+
+void Put32(std::string& s, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// A 32-bit file, top-down when `topDown`, made by hand from a picture.
+std::string ThirtyTwoBit(const Bitmap& b, bool topDown, std::uint32_t compression = 0) {
+  std::string s = EncodeBitmap({{1, 1}, {0}});  // borrow a valid header, then rewrite it
+  s.resize(54 + (compression == 3 ? 12 : 0));
+  Put32(s, 10, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 22, static_cast<std::uint32_t>(topDown ? -b.size.height : b.size.height));
+  Put32(s, 18, static_cast<std::uint32_t>(b.size.width));
+  s[28] = 32;
+  Put32(s, 30, compression);
+  if (compression == 3) {
+    Put32(s, 54, 0x00FF0000);
+    Put32(s, 58, 0x0000FF00);
+    Put32(s, 62, 0x000000FF);
+  }
+  for (int row = 0; row < b.size.height; ++row) {
+    const int y = topDown ? row : b.size.height - 1 - row;
+    for (int x = 0; x < b.size.width; ++x) {
+      const Colour c = b.pixels[static_cast<std::size_t>(y * b.size.width + x)];
+      s += static_cast<char>(BlueOf(c));
+      s += static_cast<char>(GreenOf(c));
+      s += static_cast<char>(RedOf(c));
+      s += '\x7F';
+    }
+  }
+  Put32(s, 2, static_cast<std::uint32_t>(s.size()));
+  return s;
+}
+
+TEST(BitmapFile, RoundTripsAndReadsEveryLayout) {
+  for (const Size size : {Size{1, 1}, Size{3, 2}, Size{5, 7}, Size{848, 3}}) {
+    const Bitmap original = Sample(size);
+    for (const std::string& file : {EncodeBitmap(original), ThirtyTwoBit(original, true),
+                                    ThirtyTwoBit(original, false), ThirtyTwoBit(original, true, 3)}) {
+      auto decoded = DecodeBitmap(file);
+      ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
+      EXPECT_EQ(std::get<Bitmap>(decoded).size, original.size);
+      EXPECT_EQ(std::get<Bitmap>(decoded).pixels, original.pixels);
+    }
+  }
+}
+
+TEST(BitmapFile, RejectsWhatItCannotRead) {
+  const std::string good = EncodeBitmap(Sample({4, 4}));
+  auto with = [&](std::size_t at, std::uint32_t value) {
+    std::string s = good;
+    Put32(s, at, value);
+    return s;
+  };
+  auto bits = [&](char value) {
+    std::string s = good;
+    s[28] = value;
+    return s;
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "not a Windows bitmap file"},
+      {"BM", "not a Windows bitmap file"},
+      {"XY" + good.substr(2), "not a Windows bitmap file"},
+      {good.substr(0, good.size() - 1), "bitmap file is truncated"},
+      {with(10, 0xFFFFFFF0u), "bitmap file is truncated"},
+      {with(10, 4), "bitmap file is truncated"},
+      {with(14, 12), "unsupported bitmap header"},
+      {with(18, 0), "bitmap has no pixels"},
+      {with(22, 0), "bitmap has no pixels"},
+      {with(18, 0x80000000u), "bitmap has no pixels"},
+      {with(18, 100000000), "bitmap is too large"},
+      {with(22, 0x80000001u), "bitmap is too large"},  // a huge top-down height
+      {bits(16), "only 24- and 32-bit bitmaps are supported"},
+      {bits(8), "only 24- and 32-bit bitmaps are supported"},
+      {with(30, 1), "compressed bitmaps are not supported"},
+      {with(30, 3), "compressed bitmaps are not supported"},  // bit fields only for 32 bits
+  };
+  for (const auto& [file, reason] : cases) {
+    auto decoded = DecodeBitmap(file);
+    ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << reason;
+    EXPECT_EQ(std::get<std::string>(decoded), reason);
+  }
+}
+
+}  // namespace
+}  // namespace gw

@@ -1,0 +1,56 @@
+#include "tools/inspect/options.h"
+
+#include <charconv>
+
+namespace gw::inspect {
+
+namespace {
+
+std::optional<std::int32_t> ParseInt32(std::string_view text) {
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<Point> ParseOrigin(const std::string& text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  const auto x = ParseInt32(std::string_view(text).substr(0, comma));
+  const auto y = ParseInt32(std::string_view(text).substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return Point{*x, *y};
+}
+
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  bool haveOrigin = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--json") {
+      options.json = true;
+    } else if (arg == "--origin" && hasValue) {
+      const auto origin = ParseOrigin(args[++i]);
+      if (!origin) return "bad origin \"" + args[i] + "\": expected X,Y in whole pixels";
+      options.origin = *origin;
+      haveOrigin = true;
+    } else if (arg == "--annotate" && hasValue) {
+      options.annotatePath = args[++i];
+    } else if (arg.starts_with("--")) {
+      return "unknown or incomplete option " + arg;
+    } else if (options.bitmapPath.empty()) {
+      options.bitmapPath = arg;
+    } else {
+      return "more than one bitmap file given";
+    }
+  }
+  if (options.bitmapPath.empty()) return "no bitmap file given";
+  if (!haveOrigin) return "no --origin X,Y given";
+  return options;
+}
+
+}  // namespace gw::inspect

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace gw::inspect {
+
+struct Options {
+  std::string bitmapPath;
+  Point origin;
+  bool json = false;
+  std::optional<std::string> annotatePath;
+};
+
+// The options of a command line (without the program name), or what is wrong with it.
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);
+
+// "X,Y" with two whole numbers of 32 bits.
+std::optional<Point> ParseOrigin(const std::string& text);
+
+}  // namespace gw::inspect

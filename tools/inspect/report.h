@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "engine/screen_copy.h"
+#include "engine/screen_recognition.h"
+
+namespace gw::inspect {
+
+// What a turn would do with a screen copy, without clicking or waiting.
+struct Report {
+  Point origin;
+  ScreenDecision decision;
+};
+
+Report Inspect(const ScreenCopy& copy, Point origin);
+
+std::string FormatText(const Report& report);
+std::string FormatJson(const Report& report);
+
+}  // namespace gw::inspect
