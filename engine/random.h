@@ -7,6 +7,7 @@ namespace gw {
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
+  virtual void Seed(std::uint64_t seed) = 0;
   virtual float Next() = 0;
 };
 
@@ -15,7 +16,7 @@ class RandomSource {
 class UniformRandom final : public RandomSource {
  public:
   explicit UniformRandom(std::uint64_t seed = 0) { Seed(seed); }
-  void Seed(std::uint64_t seed);
+  void Seed(std::uint64_t seed) override;
   float Next() override;
 
   // 24 of the bits scaled into [0, 1): the largest result is 1 - 2^-24.

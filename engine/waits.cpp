@@ -8,12 +8,13 @@ namespace gw {
 
 namespace {
 
-// Pumps until the deadline passes or play stops. The pump may sleep until
-// the next window event or the deadline, so a wait costs no processor time.
+// Pumps until the deadline passes or play stops. While play runs the pump
+// may sleep until the next window event or the deadline, so a wait costs no
+// processor time; once stopped, a wait is one round of pending events.
 void WaitUntil(Toolkit& toolkit, Clock& clock, std::int32_t deadline) {
   std::int32_t remaining = TicksUntil(deadline, clock.Now());
   do {
-    toolkit.PumpEvents(std::max(remaining, 0));
+    toolkit.PumpEvents(IsRunning(toolkit) ? std::max(remaining, 0) : 0);
     if (!IsRunning(toolkit)) return;
     remaining = TicksUntil(deadline, clock.Now());
   } while (remaining > 0);

@@ -38,6 +38,14 @@ TEST_F(WaitsTest, PauseEndsAtTheFirstPumpAfterStop) {
   EXPECT_EQ(Now() - start, 700);
 }
 
+TEST_F(WaitsTest, PauseWhileStoppedIsOneRoundOfPendingEvents) {
+  fake.SetRunning(false);
+  const std::int32_t start = Now();
+  Pause(fake.toolkit, fake.clock, 1000);
+  EXPECT_EQ(fake.toolkit.pumps, 1);
+  EXPECT_EQ(Now(), start);
+}
+
 TEST_F(WaitsTest, WaitsEndOnTimeAcrossTheCounterBoundaries) {
   for (std::uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u}) {
     fake.clock.Set(start);

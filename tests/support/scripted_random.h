@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/random.h"
 
@@ -11,6 +12,7 @@ class ScriptedRandom final : public RandomSource {
  public:
   explicit ScriptedRandom(float otherwise = 0.5f) : otherwise_(otherwise) {}
   void Queue(std::initializer_list<float> values) { queue_.insert(queue_.end(), values); }
+  void Seed(std::uint64_t seed) override { seeds.push_back(seed); }
   float Next() override {
     ++draws;
     if (queue_.empty()) return otherwise_;
@@ -19,6 +21,7 @@ class ScriptedRandom final : public RandomSource {
     return value;
   }
   int draws = 0;
+  std::vector<std::uint64_t> seeds;
 
  private:
   std::deque<float> queue_;

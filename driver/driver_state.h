@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace gw {
+
+// The play driver's window-level state, all clear when the window is made.
+struct DriverState {
+  std::int32_t GameOriginX = 0;
+  std::int32_t GameOriginY = 0;
+  // Tick after which the next snooze begins, and after which the current one
+  // ends. Any tick value is a valid deadline, 0 included: "none" is kept apart.
+  std::optional<std::int32_t> SnoozeStartTick;
+  std::optional<std::int32_t> SnoozeEndTick;
+  bool StartBeepPending = false;
+  std::int32_t PlaySeconds = 0;
+};
+
+}  // namespace gw

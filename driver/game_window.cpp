@@ -1,0 +1,80 @@
+#include "driver/game_window.h"
+
+#include <limits>
+
+#include "engine/game_area.h"
+#include "engine/waits.h"
+
+namespace gw {
+
+namespace {
+
+WindowHandle FindGameWindow(WindowManager& windows) {
+  for (std::string_view title : kGameWindowTitles) {
+    if (const WindowHandle found = windows.FindTopLevelWindow(title)) return found;
+  }
+  return 0;
+}
+
+bool FitsInt32(std::int64_t v) { return v > 0 && v <= std::numeric_limits<std::int32_t>::max(); }
+
+// Changes the browser's outer size by exactly the render area's error; the
+// browser keeps its place.
+void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& outer, const Rect& render) {
+  platform.toolkit.SetLabelText(Label::lblInfo, "Resizing browser");
+  Pause(platform.toolkit, platform.clock, kResizeSettleMs);
+  const std::int64_t width = outer.Width() - (render.Width() - kGameArea.width);
+  const std::int64_t height = outer.Height() - (render.Height() - kGameArea.height);
+  if (FitsInt32(width) && FitsInt32(height)) {
+    platform.windows.ResizeWindow(browser, {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
+  }
+  Pause(platform.toolkit, platform.clock, kResizeSettleMs);
+}
+
+bool CornersVisible(WindowManager& windows, WindowHandle render, const Rect& area) {
+  for (const Point offset : kCornerTestPoints) {
+    const Point p{area.left + offset.x, area.top + offset.y};
+    if (windows.WindowAt(p) != render) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Rect> LocateGame(DriverState& state, const Platform& platform) {
+  WindowManager& windows = platform.windows;
+  Toolkit& toolkit = platform.toolkit;
+  const WindowHandle browser = FindGameWindow(windows);
+  if (browser == 0) {
+    ShowStatusOnce(toolkit, "Game not found");
+    return std::nullopt;
+  }
+  if (windows.IsMinimized(browser)) {
+    ShowStatusOnce(toolkit, "Game minimized");
+    return std::nullopt;
+  }
+  const WindowHandle render = windows.FindChildWindow(browser, kRenderAreaClass);
+  if (render == 0) {
+    ShowStatusOnce(toolkit, "No child found");
+    return std::nullopt;
+  }
+  const std::optional<Rect> outer = windows.WindowRect(browser);
+  const std::optional<Rect> area = windows.WindowRect(render);
+  if (!outer || !area) {  // closed since it was found
+    ShowStatusOnce(toolkit, "Game not found");
+    return std::nullopt;
+  }
+  if (area->Width() != kGameArea.width || area->Height() != kGameArea.height) {
+    ResizeBrowser(platform, browser, *outer, *area);
+    return std::nullopt;
+  }
+  state.GameOriginX = area->left;
+  state.GameOriginY = area->top;
+  if (!CornersVisible(windows, render, *area)) {
+    ShowStatusOnce(toolkit, "Corner hidden");
+    return std::nullopt;
+  }
+  return area;
+}
+
+}  // namespace gw

@@ -1,0 +1,85 @@
+#include "driver/play_driver.h"
+
+#include "driver/game_window.h"
+#include "driver/snooze.h"
+#include "engine/play_turn.h"
+#include "engine/waits.h"
+#include "settings/format_duration.h"
+#include "settings/theme.h"
+
+namespace gw {
+
+void PlayDriver::Timer1_Timer() {
+  // A tick that falls due while a play pass waits inside the previous tick is
+  // skipped: one play pass never runs inside another.
+  if (tickUnderWay_ || !IsRunning(platform_.toolkit)) return;
+  tickUnderWay_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{tickUnderWay_};
+  Tick();
+}
+
+void PlayDriver::Tick() {
+  const std::int16_t frequency = ReadSetting(settings_.text, kSettingPositions.frequency);
+  const std::int16_t duration = ReadSetting(settings_.text, kSettingPositions.duration);
+  if (!AdvanceSnooze(state_, platform_, random_, frequency, duration)) return;
+  const std::optional<Rect> area = LocateGame(state_, platform_);
+  if (!area) return;
+  if (state_.StartBeepPending) {
+    platform_.pointer.MoveCursor({area->left + kStartPointerOffset.x, area->top + kStartPointerOffset.y});
+    platform_.toolkit.Beep();
+    state_.StartBeepPending = false;
+  }
+  const int speed = ReadSetting(settings_.text, kSettingPositions.speed);
+  PlayTurn(platform_, random_, picBack_, {state_.GameOriginX, state_.GameOriginY}, speed);
+  platform_.toolkit.PumpEvents(0);
+}
+
+void PlayDriver::Timer3_Timer() {
+  Toolkit& toolkit = platform_.toolkit;
+  if (IsRunning(toolkit)) {
+    ++state_.PlaySeconds;
+    toolkit.SetMenuCaption(MenuItem::mnuStart, FormatDuration(state_.PlaySeconds));
+  } else {
+    toolkit.SetTimerEnabled(Timer::Timer3, false);
+    toolkit.SetTimerEnabled(Timer::Timer4, false);
+  }
+}
+
+void PlayDriver::Timer4_Timer() {
+  if (platform_.keys.IsControlDown()) mnuStart_Click();
+}
+
+void PlayDriver::mnuStart_Click() {
+  if (IsRunning(platform_.toolkit)) {
+    Stop();
+  } else {
+    Start();
+  }
+}
+
+void PlayDriver::Start() {
+  Toolkit& toolkit = platform_.toolkit;
+  state_.SnoozeStartTick.reset();
+  state_.SnoozeEndTick.reset();
+  toolkit.SetMenuEnabled(MenuItem::mnuOptions, false);
+  toolkit.SetMenuCaption(MenuItem::mnuStart, FormatDuration(state_.PlaySeconds));
+  state_.StartBeepPending = true;
+  toolkit.SetTimerEnabled(Timer::Timer3, true);
+  toolkit.SetTimerEnabled(Timer::Timer4, true);
+  toolkit.SetTimerEnabled(Timer::Timer1, true);
+}
+
+void PlayDriver::Stop() {
+  Toolkit& toolkit = platform_.toolkit;
+  ApplyTheme(toolkit, kNormalColour);
+  toolkit.SetLabelText(Label::lblInfo, "Paused");
+  toolkit.SetMenuCaption(MenuItem::mnuStart, kStartCaption);
+  toolkit.SetMenuEnabled(MenuItem::mnuOptions, true);
+  toolkit.SetTimerEnabled(Timer::Timer3, false);
+  toolkit.SetTimerEnabled(Timer::Timer4, false);
+}
+
+}  // namespace gw

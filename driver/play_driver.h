@@ -1,0 +1,39 @@
+#pragma once
+// The timers that drive play: the play tick, the play clock and the stop
+// key, and the start/stop menu item that is both control and running state.
+#include "driver/driver_state.h"
+#include "engine/random.h"
+#include "engine/screen_copy.h"
+#include "platform/platform.h"
+#include "settings/settings_text.h"
+
+namespace gw {
+
+inline constexpr Point kStartPointerOffset{82, 98};
+
+class PlayDriver {
+ public:
+  PlayDriver(const Platform& platform, RandomSource& random, const Settings& settings)
+      : platform_(platform), random_(random), settings_(settings) {}
+
+  void Timer1_Timer();  // the play tick
+  void Timer3_Timer();  // the play clock
+  void Timer4_Timer();  // the stop key
+  void mnuStart_Click();
+
+  DriverState& State() { return state_; }
+
+ private:
+  void Start();
+  void Stop();
+  void Tick();
+
+  const Platform& platform_;
+  RandomSource& random_;
+  const Settings& settings_;
+  DriverState state_;
+  ScreenCopy picBack_;
+  bool tickUnderWay_ = false;
+};
+
+}  // namespace gw

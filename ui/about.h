@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "platform/platform.h"
+
+namespace gw {
+
+inline constexpr int kVersion = 10;
+
+// The About text for a window caption: name and version, then the dates.
+std::string AboutText(const std::string& caption);
+void mnuAbout_Click(Toolkit& toolkit);
+
+}  // namespace gw

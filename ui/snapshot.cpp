@@ -1,0 +1,49 @@
+#include "ui/snapshot.h"
+
+#include <vector>
+
+#include "engine/waits.h"
+#include "platform/bitmap_file.h"
+
+namespace gw {
+
+namespace {
+
+// The desktop as a bitmap file's bytes; nothing when it cannot be copied.
+std::optional<std::string> CopyDesktop(ScreenReader& screen) {
+  const Size size = screen.ScreenSize();
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  Bitmap bitmap{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
+  if (!screen.CopyScreen({0, 0, size.width, size.height}, bitmap.pixels)) return std::nullopt;
+  return EncodeBitmap(bitmap);
+}
+
+}  // namespace
+
+std::string SnapshotSavedText(const std::string& path) {
+  return "A picture file named \"Gemwright\" was just created, showing a snapshot of what you currently see on your "
+         "desktop.\r\n\r\nHere is the exact location of the bitmap:\r\n" +
+         path + "\r\n\r\nI saved it in the same place that you go to run my Gemwright.exe program when you use it.";
+}
+
+void mnuPicture_Click(const Platform& platform, const std::string& settingsFolder) {
+  Toolkit& toolkit = platform.toolkit;
+  toolkit.SetWindowVisible(false);
+  Pause(toolkit, platform.clock, 1000);  // lets the hidden window vanish before the copy
+  const std::optional<std::string> file = CopyDesktop(platform.screen);
+  Pause(toolkit, platform.clock, 500);
+  const std::string path = settingsFolder + kSnapshotFileName;
+  const WriteResult written =
+      file ? platform.files.ReplaceFile(path, *file) : WriteResult{false, "The screen could not be copied."};
+  Pause(toolkit, platform.clock, 500);
+  toolkit.SetLabelText(Label::lblInfo, written.ok ? "Picture saved" : "Picture not saved");
+  toolkit.SetWindowVisible(true);
+  if (written.ok) {
+    toolkit.ShowMessage(SnapshotSavedText(path), "Picture", MessageIcon::Warning);
+  } else {
+    toolkit.ShowMessage("The picture could not be saved as\r\n" + path + "\r\n\r\n" + written.reason, "Picture",
+                        MessageIcon::Warning);
+  }
+}
+
+}  // namespace gw
