@@ -1,0 +1,194 @@
+#include "engine/move_play.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board_painter.h"
+#include "board_text.h"
+#include "engine/play_turn.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/support/game_page.h"
+#include "tests/support/scripted_random.h"
+
+namespace gw {
+namespace {
+
+constexpr std::string_view E = ". . . . . . . . .";
+// A three-match at (3, 9)-(4, 9), and a bomb with one neighbour of class 2.
+const test::BoardRows kSwapBoard{E, E, E, E, E, E, E, E, "0 0 1 0 . . . . ."};
+const test::BoardRows kBombBoard{E, E, E, E, ". . . . 24 2 . . .", E, E, E, E};
+const test::BoardRows kEmptyBoard{E, E, E, E, E, E, E, E, E};
+
+constexpr Point kOrigin{100, 50};
+
+struct Press {
+  Point at;
+  std::int32_t tick;
+  friend bool operator==(const Press&, const Press&) = default;
+};
+
+// One board turn on the fake platform, with the turn's copy painted from text.
+class BoardTurn {
+ public:
+  explicit BoardTurn(const test::BoardRows& rows) {
+    test::BoardPainter painter(kOrigin);
+    painter.PaintBoard(test::ParseBoard(rows));
+    copy_ = painter.Copy();
+    fake.SetRunning(true);
+    start = fake.clock.Now();
+  }
+
+  void Play(std::int32_t delay) { PlayBoard(Turn{api_, random, copy_, kOrigin, delay}); }
+  void StopAt(std::int32_t afterStart) {
+    fake.toolkit.At(start + afterStart, [this] { fake.SetRunning(false); });
+  }
+
+  // Button presses, with their ticks counted from the start of the turn.
+  std::vector<Press> Presses() const {
+    std::vector<Press> presses;
+    for (const fake::PointerEvent& event : fake.pointer.events) {
+      if (event.action == fake::PointerAction::Press) presses.push_back({event.at, event.tick - start});
+    }
+    return presses;
+  }
+  std::vector<std::pair<bool, std::int32_t>> BoldChanges() const {
+    std::vector<std::pair<bool, std::int32_t>> changes;
+    for (const auto& [bold, tick] : fake.toolkit.boldChanges) changes.emplace_back(bold, tick - start);
+    return changes;
+  }
+  std::int32_t Elapsed() { return fake.clock.Now() - start; }
+
+  fake::FakePlatform fake;
+  test::ScriptedRandom random;
+  std::int32_t start = 0;
+
+ private:
+  Platform api_ = fake.Api();
+  ScreenCopy copy_;
+};
+
+// Draws 0, 0.5 for the first cell (3, 9) and 0.99, 0.25 for the second (4, 9).
+const Point kFirstClick{432, 552};
+const Point kSecondClick{499, 548};
+
+TEST(PlayBoard, PlaysASwapWithItsStatusBoldFirstClickAndWaits) {
+  BoardTurn turn(kSwapBoard);
+  turn.random.Queue({0.0f, 0.5f, 0.99f, 0.25f});
+  turn.Play(1000);
+  ASSERT_EQ(turn.fake.toolkit.infoWrites.size(), 1u);
+  EXPECT_EQ(turn.fake.toolkit.infoWrites[0].text, "3-match: 3,9");
+  EXPECT_EQ(turn.fake.toolkit.infoWrites[0].tick, turn.start);
+  // Pre-click pause D / 2; first settle D + 100; pause D + 50; second settle D + 1000.
+  EXPECT_EQ(turn.Presses(), (std::vector<Press>{{kFirstClick, 500}, {kSecondClick, 2650}}));
+  EXPECT_EQ(turn.BoldChanges(), (std::vector<std::pair<bool, std::int32_t>>{{true, 500}, {false, 1600}}));
+  EXPECT_EQ(turn.Elapsed(), 4650);
+  EXPECT_EQ(turn.random.draws, 4);
+  EXPECT_EQ(turn.fake.pointer.position, (Point{960, 540}));  // given back after each click
+}
+
+TEST(PlayBoard, AtSpeed100OnlyTheConstantsRemain) {
+  BoardTurn turn(kSwapBoard);
+  turn.random.Queue({0.0f, 0.5f, 0.99f, 0.25f});
+  turn.Play(0);
+  EXPECT_EQ(turn.Presses(), (std::vector<Press>{{kFirstClick, 0}, {kSecondClick, 150}}));
+  EXPECT_EQ(turn.BoldChanges(), (std::vector<std::pair<bool, std::int32_t>>{{true, 0}, {false, 100}}));
+  EXPECT_EQ(turn.Elapsed(), 1150);
+}
+
+struct StopCase {
+  const char* when;
+  std::int32_t stopAt;
+  std::size_t presses;
+  int draws;
+  std::vector<std::pair<bool, std::int32_t>> bold;
+};
+
+const StopCase kSwapStops[] = {
+    {"during the pre-click pause", 200, 0, 0, {}},
+    {"during the first click's settle", 1000, 1, 2, {{true, 500}, {false, 1000}}},
+    {"between the two clicks", 2000, 1, 2, {{true, 500}, {false, 1600}}},
+    {"during the second click's settle", 3000, 2, 4, {{true, 500}, {false, 1600}}},
+};
+
+TEST(PlayBoard, AStopEndsTheSwapBeforeTheNextClick) {
+  for (const StopCase& c : kSwapStops) {
+    BoardTurn turn(kSwapBoard);
+    turn.StopAt(c.stopAt);
+    turn.Play(1000);
+    EXPECT_EQ(turn.Presses().size(), c.presses) << c.when;
+    EXPECT_EQ(turn.random.draws, c.draws) << c.when;
+    EXPECT_EQ(turn.BoldChanges(), c.bold) << c.when;
+    EXPECT_EQ(turn.Elapsed(), c.stopAt) << c.when;  // nothing waits once play stopped
+    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9") << c.when;
+  }
+}
+
+// Draws 0, 0 for both: the bomb (5, 5) and its neighbour (6, 5) on column
+// and row 5's half pixel, which go to even.
+const Point kBombClick{534, 342};
+const Point kNeighbourClick{584, 342};
+
+TEST(PlayBoard, PlaysABombMoveWithoutBoldOrPauseBetween) {
+  BoardTurn turn(kBombBoard);
+  turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+  turn.Play(1000);
+  EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "Color bomb for 1!");
+  EXPECT_EQ(turn.Presses(), (std::vector<Press>{{kBombClick, 500}, {kNeighbourClick, 1600}}));
+  EXPECT_TRUE(turn.fake.toolkit.boldChanges.empty());
+  EXPECT_EQ(turn.Elapsed(), 3600);
+}
+
+const StopCase kBombStops[] = {
+    {"during the pre-click pause", 200, 0, 0, {}},
+    {"during the bomb click's settle", 1000, 1, 2, {}},
+    {"during the neighbour click's settle", 2000, 2, 4, {}},
+};
+
+TEST(PlayBoard, AStopEndsTheBombMoveBeforeTheNextClick) {
+  for (const StopCase& c : kBombStops) {
+    BoardTurn turn(kBombBoard);
+    turn.StopAt(c.stopAt);
+    turn.Play(1000);
+    EXPECT_EQ(turn.Presses().size(), c.presses) << c.when;
+    EXPECT_EQ(turn.random.draws, c.draws) << c.when;
+    EXPECT_TRUE(turn.fake.toolkit.boldChanges.empty()) << c.when;
+  }
+}
+
+TEST(PlayBoard, NoMatchesIsShownOnceAndWaits200) {
+  BoardTurn turn(kEmptyBoard);
+  turn.Play(1000);
+  EXPECT_EQ(turn.Elapsed(), 200);
+  turn.Play(0);
+  EXPECT_EQ(turn.Elapsed(), 400);
+  ASSERT_EQ(turn.fake.toolkit.infoWrites.size(), 1u);
+  EXPECT_EQ(turn.fake.toolkit.infoWrites[0].text, "No matches");
+  EXPECT_TRUE(turn.Presses().empty());
+  EXPECT_EQ(turn.random.draws, 0);
+}
+
+TEST(PlayTurn, GoesOnToTheBoardWhenThePauseButtonShows) {
+  fake::FakePlatform fake;
+  const Platform api = fake.Api();
+  test::GamePage page(fake.desktop, kOrigin);
+  test::BoardPainter painter(kOrigin);
+  painter.PaintBoard(test::ParseBoard(kSwapBoard));
+  painter.PaintPauseButton();
+  const std::vector<Colour>& area = painter.GameArea();
+  for (int y = 0; y < kGameArea.height; ++y) {
+    for (int x = 0; x < kGameArea.width; ++x) page.Set({x, y}, area[static_cast<std::size_t>(y * kGameArea.width + x)]);
+  }
+  fake.SetRunning(true);
+  test::ScriptedRandom random;
+  random.Queue({0.7f, 0.0f, 0.5f, 0.99f, 0.25f});  // the turn delay first
+  ScreenCopy picBack;
+  PlayTurn(api, random, picBack, kOrigin, 100);
+  EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
+  EXPECT_EQ(fake.pointer.Clicks(), (std::vector<Point>{kFirstClick, kSecondClick}));
+}
+
+}  // namespace
+}  // namespace gw
