@@ -1,5 +1,6 @@
 #include "platform/std_files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -25,18 +26,29 @@ WriteResult Failure(std::string reason) {
   return {false, std::move(reason)};
 }
 
+// The C runtime's word for why a stream failed, when it left one in errno.
+std::string SystemDetail(int code) {
+  if (code == 0) return {};
+  std::string detail = " ";
+  detail += std::generic_category().message(code);
+  detail += '.';
+  return detail;
+}
+
 // Writes `bytes` to the freshly created file `path` and checks its length
 // once closed. Removes the file again when it is incomplete.
 WriteResult WriteNewFile(const fs::path& path, std::string_view bytes) {
+  errno = 0;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return Failure("Cannot create " + NameOf(path) + ".");
+  if (!out) return Failure("Cannot create " + NameOf(path) + "." + SystemDetail(errno));
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
+  const int streamError = errno;
   std::error_code error;
   const std::uintmax_t written = fs::file_size(path, error);
   if (out.fail() || error || written != bytes.size()) {
     fs::remove(path, error);
-    return Failure("Cannot write " + NameOf(path) + " completely; is the disk full?");
+    return Failure("Cannot write " + NameOf(path) + " completely." + SystemDetail(streamError));
   }
   return {true, {}};
 }
