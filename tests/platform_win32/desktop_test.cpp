@@ -1,0 +1,47 @@
+#include "tests/platform_win32/desktop_test.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/event_pump.h"
+
+namespace gw::win32::test {
+namespace {
+
+bool DisplayAvailable() {
+  static const bool available = [] {
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (probe) DestroyWindow(probe);
+    return probe != nullptr;
+  }();
+  return available;
+}
+
+}  // namespace
+
+void DesktopTest::SetUp() {
+  if (!DisplayAvailable()) {
+    GTEST_SKIP() << "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+  }
+}
+
+bool WaitUntil(const std::function<bool()>& done, std::int32_t timeoutMs) {
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+  for (;;) {
+    if (done()) return true;
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline) return false;
+    // Wakes at the next message or after a short while, whichever first.
+    PumpThreadMessages(static_cast<std::int32_t>(std::min<ULONGLONG>(deadline - now, 20)));
+  }
+}
+
+std::wstring TestFolder() {
+  wchar_t path[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path, length);
+  return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+}  // namespace gw::win32::test

@@ -1,0 +1,54 @@
+// Clicks and the Ctrl key, as the play engine and the stop key use them,
+// while another program's window has the focus.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/win32_input.h"
+#include "tests/platform_win32/desktop_test.h"
+#include "tests/platform_win32/other_process.h"
+
+namespace gw::win32::test {
+namespace {
+
+class InputTest : public DesktopTest {
+ protected:
+  Win32Pointer pointer;
+  Win32Keys keys;
+};
+
+TEST_F(InputTest, MovesThePointer) {
+  for (const Point target : {Point{10, 20}, Point{321, 234}}) {
+    pointer.MoveCursor(target);
+    EXPECT_TRUE(WaitUntil([&] { return pointer.CursorPosition() == target; }))
+        << "pointer at " << pointer.CursorPosition().x << "," << pointer.CursorPosition().y;
+  }
+}
+
+TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
+  OtherProcess recorder(L"Gemwright click target", {300, 200, 500, 400});
+  ASSERT_NE(recorder.Window(), nullptr) << "click-recorder.exe did not show its window";
+  pointer.MoveCursor({337, 251});
+  pointer.PressLeftButton();
+  pointer.ReleaseLeftButton();
+  EXPECT_TRUE(WaitUntil([&] { return recorder.Recorded() == "down 37 51\nup 37 51\n"; }))
+      << "recorded: " << recorder.Recorded();
+}
+
+TEST_F(InputTest, SeesTheCtrlKeyWhileAnotherProgramHasTheFocus) {
+  OtherProcess focused(L"Gemwright focus holder", {300, 200, 500, 400});
+  ASSERT_NE(focused.Window(), nullptr);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == focused.Window(); })) << "the other window never got the focus";
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = VK_CONTROL;
+  SendInput(1, &key, sizeof(key));
+  EXPECT_TRUE(WaitUntil([&] { return keys.IsControlDown(); }, 2000));
+  key.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &key, sizeof(key));
+  EXPECT_TRUE(WaitUntil([&] { return !keys.IsControlDown(); }, 2000));
+  EXPECT_EQ(GetForegroundWindow(), focused.Window());
+}
+
+}  // namespace
+}  // namespace gw::win32::test

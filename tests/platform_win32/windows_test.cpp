@@ -1,0 +1,99 @@
+// Finding, measuring and resizing other windows, as the play tick does with
+// the browser and its render child.
+#include <windows.h>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/win32_windows.h"
+#include "tests/platform_win32/desktop_test.h"
+#include "tests/platform_win32/test_window.h"
+
+namespace gw::win32::test {
+namespace {
+
+WindowHandle HandleOf(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+Rect RectOf(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  return {r.left, r.top, r.right, r.bottom};
+}
+
+class WindowsTest : public DesktopTest {
+ protected:
+  Win32Windows windows;
+};
+
+TEST_F(WindowsTest, FindsATopLevelWindowByItsExactTitleOnly) {
+  TestWindow browser({.title = L"Jewels | Test page - Google Chrome"});
+  EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page - Google Chrome"), HandleOf(browser.Handle()));
+  EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page"), 0u);
+  EXPECT_EQ(windows.FindTopLevelWindow("jewels | test page - google chrome x"), 0u);
+}
+
+TEST_F(WindowsTest, FindsTheRenderChildByItsClass) {
+  TestWindow browser({.title = L"Browser with a page", .renderChild = true});
+  TestWindow plain({.title = L"Browser without a page", .outer = {400, 100, 500, 200}});
+  EXPECT_EQ(windows.FindChildWindow(HandleOf(browser.Handle()), "Chrome_RenderWidgetHostHWND"),
+            HandleOf(browser.Child()));
+  EXPECT_EQ(windows.FindChildWindow(HandleOf(plain.Handle()), "Chrome_RenderWidgetHostHWND"), 0u);
+}
+
+TEST_F(WindowsTest, ReportsTheOuterRectangleAndNothingOnceGone) {
+  auto window = std::make_unique<TestWindow>(TestWindowOptions{.outer = {120, 130, 420, 330}, .framed = true});
+  const WindowHandle handle = HandleOf(window->Handle());
+  ASSERT_TRUE(WaitUntil([&] { return windows.WindowRect(handle) == Rect{120, 130, 420, 330}; }))
+      << "rectangle never settled";
+  window.reset();
+  EXPECT_EQ(windows.WindowRect(handle), std::nullopt);
+}
+
+TEST_F(WindowsTest, ResizeKeepsThePlaceShowsAndDropsTopmost) {
+  TestWindow window({.outer = {150, 160, 450, 360}, .framed = true, .topmost = true});
+  ShowWindow(window.Handle(), SW_HIDE);
+  windows.ResizeWindow(HandleOf(window.Handle()), {331, 222});
+  EXPECT_TRUE(WaitUntil([&] { return RectOf(window.Handle()) == Rect{150, 160, 481, 382}; }))
+      << "now " << RectOf(window.Handle()).left << "," << RectOf(window.Handle()).top << " "
+      << RectOf(window.Handle()).Width() << "x" << RectOf(window.Handle()).Height();
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  EXPECT_FALSE(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+}
+
+TEST_F(WindowsTest, ResizingTheBrowserBringsTheRenderChildToSize) {
+  // The play tick's correction: outer size minus the render area's error.
+  TestWindow browser({.outer = {100, 100, 600, 500}, .framed = true, .renderChild = true});
+  const Rect outer = RectOf(browser.Handle());
+  const Rect client = browser.ClientOnScreen();
+  const Size wanted{300, 200};
+  windows.ResizeWindow(HandleOf(browser.Handle()),
+                       {static_cast<std::int32_t>(outer.Width() - (client.Width() - wanted.width)),
+                        static_cast<std::int32_t>(outer.Height() - (client.Height() - wanted.height))});
+  EXPECT_TRUE(WaitUntil([&] {
+    const Rect now = browser.ClientOnScreen();
+    return now.Width() == wanted.width && now.Height() == wanted.height;
+  }));
+  EXPECT_EQ(RectOf(browser.Handle()).left, outer.left);
+  EXPECT_EQ(RectOf(browser.Handle()).top, outer.top);
+}
+
+TEST_F(WindowsTest, IsMinimizedFollowsTheWindow) {
+  TestWindow window({.framed = true, .topmost = false});
+  EXPECT_FALSE(windows.IsMinimized(HandleOf(window.Handle())));
+  ShowWindow(window.Handle(), SW_MINIMIZE);
+  EXPECT_TRUE(windows.IsMinimized(HandleOf(window.Handle())));
+  ShowWindow(window.Handle(), SW_RESTORE);
+  EXPECT_FALSE(windows.IsMinimized(HandleOf(window.Handle())));
+}
+
+TEST_F(WindowsTest, WindowAtNamesTheChildUnderAPointAndACoveringWindow) {
+  TestWindow browser({.title = L"Covered browser", .outer = {100, 100, 500, 400}, .renderChild = true});
+  TestWindow cover({.title = L"Cover", .outer = {450, 350, 550, 450}});
+  ASSERT_TRUE(WaitUntil([&] { return windows.WindowAt({101, 101}) == HandleOf(browser.Child()); }));
+  EXPECT_EQ(windows.WindowAt({460, 360}), HandleOf(cover.Handle()));
+  EXPECT_EQ(windows.WindowAt({449, 349}), HandleOf(browser.Child()));
+}
+
+}  // namespace
+}  // namespace gw::win32::test
