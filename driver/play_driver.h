@@ -22,6 +22,7 @@ class PlayDriver {
   void mnuStart_Click();
 
   DriverState& State() { return state_; }
+  const DriverState& State() const { return state_; }
 
  private:
   void Start();

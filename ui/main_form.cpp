@@ -84,6 +84,8 @@ void MainForm::OnTimer(Timer timer) {
 
 void MainForm::OnScrollChange() { scrBar_Change(state_->edit, platform_.toolkit); }
 
+const DriverState& MainForm::PlayState() const { return state_->driver.State(); }
+
 void MainForm::OnClose() { platform_.toolkit.EndProgram(); }
 
 }  // namespace gw

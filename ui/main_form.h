@@ -4,6 +4,7 @@
 // window's events.
 #include <memory>
 
+#include "driver/driver_state.h"
 #include "platform/platform.h"
 
 namespace gw {
@@ -24,6 +25,9 @@ class MainForm final : public WindowEvents {
   void OnTimer(Timer timer) override;
   void OnScrollChange() override;
   void OnClose() override;
+
+  // The play driver's state, for a look from outside.
+  const DriverState& PlayState() const;
 
  private:
   struct State;
