@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__unix__)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_editor.h"
 #include "settings/settings_file.h"
@@ -31,6 +36,15 @@ std::string AllBytes(std::size_t length) {
   return bytes;
 }
 
+std::string Content(const std::string& path) {
+  std::ifstream in(FromUtf8(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+  std::ofstream(FromUtf8(path), std::ios::binary) << bytes;
+}
+
 // A fresh folder with a non-ASCII name, removed afterwards.
 class StdFilesTest : public ::testing::Test {
  protected:
@@ -47,14 +61,6 @@ class StdFilesTest : public ::testing::Test {
   }
 
   std::string PathOf(const std::string& name) const { return folderText + name; }
-
-  static std::string Content(const std::string& path) {
-    std::ifstream in(FromUtf8(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  static void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(FromUtf8(path), std::ios::binary) << bytes;
-  }
 
   fs::path folder;
   std::string folderText;
@@ -145,6 +151,29 @@ TEST_F(StdFilesTest, FailureToReplaceLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
 
+#if defined(__unix__)
+// A write cut short by the system (here a file-size limit standing in for a
+// full disk): the new file is found incomplete and the old one stays.
+TEST_F(StdFilesTest, WriteCutShortLeavesTheOldFileWhole) {
+  const std::string path = PathOf("Marrowvane.sav");
+  Put(path, AllBytes(1024));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 100;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const WriteResult result = files.ReplaceFile(path, std::string(1024, 'n'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("completely"), std::string::npos) << result.reason;
+  EXPECT_EQ(Content(path), AllBytes(1024));
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+}
+#endif
+
 // The settings commands on real files.
 class SettingsOnDiskTest : public StdFilesTest {
  protected:
@@ -168,6 +197,36 @@ TEST_F(SettingsOnDiskTest, FirstStartCreatesAnEmptyFileAndSaveFillsIt) {
   LoadSettings(reloaded, files, platform.toolkit);
   EXPECT_EQ(reloaded.text, settings.text);
 }
+
+// Whatever became of the file while the program ran, Save writes the
+// settings the program holds, whole.
+struct ChangedFileCase {
+  const char* name;
+  void (*change)(const std::string& path);
+};
+
+class ChangedFileTest : public SettingsOnDiskTest, public ::testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(ChangedFileTest, SaveWritesTheSettingsHeld) {
+  std::string file = AllBytes(1024);
+  file[33] = 60;
+  Put(SettingsPath(), file);
+  LoadSettings(settings, files, platform.toolkit);
+  GetParam().change(SettingsPath());
+  WriteSetting(settings.text, kSettingPositions.speed, 70);
+
+  const WriteResult result = SaveSettingsFile(settings, files);
+  ASSERT_TRUE(result.ok) << result.reason;
+  file[33] = 70;
+  EXPECT_EQ(Content(SettingsPath()), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterStartUp, ChangedFileTest,
+    ::testing::Values(ChangedFileCase{"Vanished", [](const std::string& path) { fs::remove(FromUtf8(path)); }},
+                      ChangedFileCase{"Rewritten", [](const std::string& path) { Put(path, std::string(1024, 'z')); }},
+                      ChangedFileCase{"Truncated", [](const std::string& path) { Put(path, "abc"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
   std::string file = AllBytes(1024);
