@@ -5,6 +5,7 @@
 
 #include "engine/arithmetic.h"
 #include "platform/bitmap_file.h"
+#include "tools/inspect/annotate.h"
 #include "tools/inspect/options.h"
 #include "tools/inspect/report.h"
 
@@ -32,14 +33,24 @@ class Command {
     if (const auto* error = std::get_if<std::string>(&decoded)) return Fail(options.bitmapPath + ": " + *error);
     Bitmap& bitmap = std::get<Bitmap>(decoded);
     ScreenCopy copy;
-    copy.Assign(bitmap.size, std::move(bitmap.pixels));
+    copy.Assign(bitmap.size, bitmap.pixels);
     try {
       const Report report = Inspect(copy, options.origin);
+      if (options.annotatePath && !WriteAnnotated(*options.annotatePath, bitmap, report)) {
+        return Fail("cannot write " + *options.annotatePath);
+      }
       out_ << (options.json ? FormatJson(report) : FormatText(report));
     } catch (const TurnFault&) {
       return Fail("origin too far out: the readings fall beyond 32-bit screen coordinates");
     }
     return 0;
+  }
+
+  static bool WriteAnnotated(const std::string& path, Bitmap& picture, const Report& report) {
+    Annotate(picture, report);
+    std::ofstream file(path, std::ios::binary);
+    file << EncodeBitmap(picture);
+    return static_cast<bool>(file.flush());
   }
 
  private:

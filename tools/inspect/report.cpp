@@ -24,6 +24,60 @@ std::string ScreenName(const ScreenDecision& d) {
   return d.boardVisible ? std::string("board") : std::string(d.check->status);
 }
 
+const char* MoveKindName(MoveKind kind) {
+  switch (kind) {
+    case MoveKind::Swap:
+      return "swap";
+    case MoveKind::Bomb:
+      return "bomb";
+    case MoveKind::None:
+      break;
+  }
+  return "none";
+}
+
+std::string JsonCell(const Move& move, const Cell& cell) {
+  if (move.kind == MoveKind::None) return "null";
+  std::ostringstream out;
+  out << "[" << cell.x << ", " << cell.y << "]";
+  return out.str();
+}
+
+// Rows y = 1..9 of columns x = 1..9.
+template <typename T, typename Format>
+std::string JsonGrid(const Grid<T>& grid, Format format) {
+  std::string out = "[";
+  for (int y = 1; y <= kBoardSize; ++y) {
+    out += y > 1 ? ", [" : "[";
+    for (int x = 1; x <= kBoardSize; ++x) {
+      if (x > 1) out += ", ";
+      out += format(grid[x][y]);
+    }
+    out += "]";
+  }
+  return out + "]";
+}
+
+void WriteBoardText(std::ostream& out, const BoardReading& board, const Move& move) {
+  out << "Board (jewel codes; -1 empty, 24 colour bomb; # blocked):\n";
+  for (int y = 1; y <= kBoardSize; ++y) {
+    out << " ";
+    for (int x = 1; x <= kBoardSize; ++x) {
+      const std::string code = std::to_string(board.Board[x][y]);
+      out << std::string(4 - code.size(), ' ') << code << (board.Blocked[x][y] ? '#' : ' ');
+    }
+    out << "\n";
+  }
+  out << "Move: \"" << move.status << "\"";
+  if (move.kind == MoveKind::Swap) {
+    out << ": swap " << move.first.x << "," << move.first.y << " with " << move.second.x << "," << move.second.y;
+  } else if (move.kind == MoveKind::Bomb) {
+    out << ": colour bomb at " << move.first.x << "," << move.first.y << " onto " << move.second.x << ","
+        << move.second.y;
+  }
+  out << "\n";
+}
+
 Rect ClickRect(const Report& r) {
   const ClickTarget& c = r.decision.check->click;
   const std::int32_t left = r.origin.x + c.anchor.x;
@@ -33,7 +87,14 @@ Rect ClickRect(const Report& r) {
 
 }  // namespace
 
-Report Inspect(const ScreenCopy& copy, Point origin) { return {origin, RecogniseScreen(copy, origin)}; }
+Report Inspect(const ScreenCopy& copy, Point origin) {
+  Report report{origin, RecogniseScreen(copy, origin), std::nullopt, std::nullopt};
+  if (report.decision.boardVisible) {
+    report.board = ReadBoard(copy, origin);
+    report.move = ChooseMove(*report.board);
+  }
+  return report;
+}
 
 std::string FormatText(const Report& r) {
   std::ostringstream out;
@@ -41,6 +102,7 @@ std::string FormatText(const Report& r) {
   out << "Game origin: " << r.origin.x << "," << r.origin.y << "\n";
   if (d.boardVisible) {
     out << "Screen: the jewel board (pause button visible, check " << RowNumber(*d.check) << ")\n";
+    WriteBoardText(out, *r.board, *r.move);
   } else if (d.check->action == CheckAction::Gate) {
     out << "Screen: no dialogue recognised and no pause button\n"
         << "Action: show \"" << d.check->status << "\" and wait 200 ms; nothing is clicked\n";
@@ -66,6 +128,14 @@ std::string FormatJson(const Report& r) {
     const Rect c = ClickRect(r);
     out << ", \"click\": {\"left\": " << c.left << ", \"top\": " << c.top << ", \"width\": " << c.Width()
         << ", \"height\": " << c.Height() << ", \"settle\": " << d.check->click.settle << "}";
+  }
+  if (r.board) {
+    const Move& move = *r.move;
+    out << ", \"board\": " << JsonGrid(r.board->Board, [](std::int16_t code) { return std::to_string(code); })
+        << ", \"blocked\": " << JsonGrid(r.board->Blocked, [](bool b) { return std::string(b ? "true" : "false"); })
+        << ", \"move\": {\"kind\": " << JsonString(MoveKindName(move.kind))
+        << ", \"first\": " << JsonCell(move, move.first) << ", \"second\": " << JsonCell(move, move.second)
+        << ", \"status\": " << JsonString(move.status) << "}";
   }
   out << "}\n";
   return out.str();

@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "engine/board_reading.h"
+#include "engine/move_search.h"
 #include "engine/screen_copy.h"
 #include "engine/screen_recognition.h"
 
@@ -10,6 +13,8 @@ namespace gw::inspect {
 struct Report {
   Point origin;
   ScreenDecision decision;
+  std::optional<BoardReading> board;  // when the pause button is visible
+  std::optional<Move> move;
 };
 
 Report Inspect(const ScreenCopy& copy, Point origin);
