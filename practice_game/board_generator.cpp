@@ -10,23 +10,9 @@ namespace gw::practice {
 
 namespace {
 
-// The colour at p would complete a line with the two cells before it.
-bool CompletesLine(const Board& board, CellPos p, int colour) {
-  auto same = [&](CellPos q) { return OnBoard(q) && board[q].code == colour; };
-  return (same({p.column - 1, p.row}) && same({p.column - 2, p.row})) ||
-         (same({p.column, p.row - 1}) && same({p.column, p.row - 2}));
-}
-
 Board FillWithoutLines(GameRandom& random) {
   Board board;
-  for (std::size_t i = 0; i < kCellCount; ++i) {
-    const CellPos p = Board::PosOf(i);
-    std::vector<int> allowed;
-    for (int colour = 0; colour < kColourClasses; ++colour) {
-      if (!CompletesLine(board, p, colour)) allowed.push_back(colour);
-    }
-    board[p].code = static_cast<Code>(allowed[static_cast<std::size_t>(random.Below(static_cast<int>(allowed.size())))]);
-  }
+  for (std::size_t i = 0; i < kCellCount; ++i) board[Board::PosOf(i)].code = NewJewel(board, Board::PosOf(i), random);
   return board;
 }
 
@@ -53,6 +39,15 @@ bool IsMove(const Board& board, CellPos a, CellPos b) {
 }
 
 }  // namespace
+
+Code NewJewel(const Board& board, CellPos p, GameRandom& random) {
+  std::vector<int> allowed;
+  for (int colour = 0; colour < kColourClasses; ++colour) {
+    if (!CompletesLine(board, p, colour)) allowed.push_back(colour);
+  }
+  if (allowed.empty()) return static_cast<Code>(random.Below(kColourClasses));
+  return static_cast<Code>(allowed[static_cast<std::size_t>(random.Below(static_cast<int>(allowed.size())))]);
+}
 
 Board GenerateBoard(GameRandom& random, int blockedCells) {
   for (;;) {

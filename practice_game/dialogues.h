@@ -14,6 +14,7 @@ enum class DialogueRole {
   LevelDone,  // the level's target was reached; the next level follows
   SidePage,   // another page of the site, left by its back link
   Notice,     // a message, dismissed back to the board
+  Question,   // a question, answered "No" back to the board
   GameOver,   // the moves ran out; a new game follows
   Paused,     // lifts by itself
 };
@@ -36,7 +37,7 @@ inline constexpr std::array<Dialogue, 13> kDialogues{{
     {8, "back", DialogueRole::SidePage, true},
     {9, "continue", DialogueRole::Notice, true},
     {10, "okay", DialogueRole::Notice, true},
-    {11, "no", DialogueRole::Notice, true},
+    {11, "no", DialogueRole::Question, true},
     {12, "restart", DialogueRole::GameOver, false},
     {13, "paused", DialogueRole::Paused, true},
 }};

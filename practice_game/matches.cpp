@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace gw::practice {
 
@@ -80,6 +81,20 @@ std::vector<MatchGroup> FindMatchGroups(const Board& board) {
     if (crossed[index] && !group.crossing) group.crossing = Board::PosOf(index);
   }
   return groups;
+}
+
+bool CompletesLine(const Board& board, CellPos p, int colour) {
+  auto same = [&](int dx, int dy) {
+    const CellPos q{p.column + dx, p.row + dy};
+    return OnBoard(q) && MatchKey(board[q].code) == colour;
+  };
+  for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+    if ((same(-dx, -dy) && same(-2 * dx, -2 * dy)) || (same(dx, dy) && same(2 * dx, 2 * dy)) ||
+        (same(-dx, -dy) && same(dx, dy))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 Code SpecialLeftBy(const MatchGroup& group, Code sample) {

@@ -16,6 +16,10 @@ struct MatchGroup {
 
 std::vector<MatchGroup> FindMatchGroups(const Board& board);
 
+// A plain jewel of `colour` at p would complete a line with the cells
+// around it (two before, two after, or one on each side).
+bool CompletesLine(const Board& board, CellPos p, int colour);
+
 // The special a group leaves behind, or kEmpty: a line of five or more makes
 // a colour bomb; lines that cross make a second-kind jewel, or a third-kind
 // one when they hold six cells or more; a line of four makes a first-kind

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "practice_game/board_generator.h"
 #include "practice_game/matches.h"
 
 namespace gw::practice {
@@ -85,8 +86,8 @@ void FreeNeighbours(Board& board, const CellSet& cleared) {
   }
 }
 
-// Jewels fall into the gaps below them; the generator fills each column
-// from the top.
+// Jewels fall into the gaps below them; new jewels fill each column from
+// the top, never as a ready-made line, so that only falling jewels cascade.
 void Collapse(Board& board, GameRandom& random) {
   for (int column = 1; column <= kBoardSize; ++column) {
     int write = kBoardSize;
@@ -95,8 +96,11 @@ void Collapse(Board& board, GameRandom& random) {
       if (cell.code == kEmpty) continue;
       board[{column, write--}] = cell;
     }
-    for (; write >= 1; --write) {
-      board[{column, write}] = Cell{static_cast<Code>(random.Below(kColourClasses)), false};
+    for (; write >= 1; --write) board[{column, write}] = Cell{kEmpty, false};
+  }
+  for (int column = 1; column <= kBoardSize; ++column) {
+    for (int row = kBoardSize; row >= 1; --row) {
+      if (board[{column, row}].code == kEmpty) board[{column, row}].code = NewJewel(board, {column, row}, random);
     }
   }
 }

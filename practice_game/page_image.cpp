@@ -1,0 +1,33 @@
+#include "practice_game/page_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw::practice {
+
+namespace {
+int Channel(double value) { return std::clamp(static_cast<int>(std::lround(value)), 0, 255); }
+}  // namespace
+
+Colour Mix(Colour from, Colour to, double t) {
+  auto mix = [t](int a, int b) { return Channel(a + (b - a) * t); };
+  return Rgb(mix(RedOf(from), RedOf(to)), mix(GreenOf(from), GreenOf(to)), mix(BlueOf(from), BlueOf(to)));
+}
+
+Colour Scale(Colour colour, double factor) {
+  return Rgb(Channel(RedOf(colour) * factor), Channel(GreenOf(colour) * factor), Channel(BlueOf(colour) * factor));
+}
+
+void PageImage::Blend(Point p, Colour colour, double opacity) {
+  if (Contains(p)) pixels_[Index(p)] = Mix(pixels_[Index(p)], colour, std::clamp(opacity, 0.0, 1.0));
+}
+
+void PageImage::Fill(const Rect& area, Colour colour) {
+  for (int y = std::max(area.top, 0); y < std::min(area.bottom, kGameArea.height); ++y) {
+    for (int x = std::max(area.left, 0); x < std::min(area.right, kGameArea.width); ++x) {
+      pixels_[Index({x, y})] = colour;
+    }
+  }
+}
+
+}  // namespace gw::practice
