@@ -1,0 +1,392 @@
+// desktop-probe.exe: looks at and acts on the desktop for the end-to-end
+// scripts, as a user would: windows by title, menus, labels, message boxes,
+// the Ctrl key, a covering window and screenshots. Output is plain lines;
+// the exit code is 0 on success, 1 when the thing was not found or not in
+// time, 2 for a wrong command line.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap_file.h"
+#include "platform/win32/main_window_design.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_screen.h"
+#include "tests/platform_win32/desktop_probe/menu_reader.h"
+
+namespace {
+
+using Args = std::vector<std::string>;  // the command's arguments, UTF-8
+
+constexpr DWORD kDefaultTimeoutMs = 10000;
+constexpr DWORD kCtrlHoldMs = 200;  // long enough for a 50 ms key poll to see it
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr wchar_t kCoverTitle[] = L"desktop-probe cover";
+
+int Fail(const std::string& why) {
+  std::printf("%s\n", why.c_str());
+  return 1;
+}
+
+// Tabs and line breaks inside a text would break the line format.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return gw::win32::Narrow(name);
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return gw::win32::Narrow(text);
+}
+
+// A top-level window with exactly this title: a message box when `dialog`,
+// otherwise anything but one (a message box may carry its owner's title).
+HWND FindTopLevel(const std::string& title, bool dialog = false) {
+  struct Search {
+    std::string title;
+    bool dialog;
+    HWND found = nullptr;
+  } search{title, dialog};
+  EnumWindows(
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        if (TextOf(window) != s.title || (ClassOf(window) == "#32770") != s.dialog) return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void PrintRect(const RECT& r) { std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom); }
+
+DWORD TimeoutFrom(const Args& args, std::size_t index) {
+  return args.size() > index ? static_cast<DWORD>(std::stoul(args[index])) : kDefaultTimeoutMs;
+}
+
+// Polls `done` every 20 ms until it holds or the time is up.
+template <typename Done>
+bool PollUntil(DWORD timeoutMs, Done done) {
+  const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+  while (!done()) {
+    if (GetTickCount64() >= deadline) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+// Runs `action` on the window titled args[0], or fails when there is none.
+template <typename Action>
+int OnWindow(const Args& args, Action action) {
+  HWND window = FindTopLevel(args[0]);
+  if (!window) return Fail("no window titled \"" + args[0] + "\"");
+  return action(window);
+}
+
+int WaitWindow(const Args& args) {
+  HWND window = nullptr;
+  if (!PollUntil(TimeoutFrom(args, 1), [&] { return (window = FindTopLevel(args[0])) && IsWindowVisible(window); })) {
+    return Fail("timeout");
+  }
+  std::printf("%p\n", static_cast<void*>(window));
+  return 0;
+}
+
+int WaitGone(const Args& args) {
+  return PollUntil(TimeoutFrom(args, 1), [&] { return !FindTopLevel(args[0]); }) ? 0 : Fail("timeout");
+}
+
+int WindowRect(const Args& args) {
+  return OnWindow(args, [](HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    PrintRect(r);
+    return 0;
+  });
+}
+
+int ClientRect(const Args& args) {
+  return OnWindow(args, [](HWND window) {
+    RECT r;
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    PrintRect(r);
+    return 0;
+  });
+}
+
+int ChildRect(const Args& args) {
+  return OnWindow(args, [&](HWND window) {
+    HWND child = FindWindowExW(window, nullptr, gw::win32::Widen(args[1]).c_str(), nullptr);
+    if (!child) return Fail("no child of class " + args[1]);
+    RECT r;
+    GetWindowRect(child, &r);
+    PrintRect(r);
+    return 0;
+  });
+}
+
+int Move(const Args& args) {
+  return OnWindow(args, [&](HWND window) {
+    SetWindowPos(window, nullptr, std::stoi(args[1]), std::stoi(args[2]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+  });
+}
+
+int Resize(const Args& args) {
+  return OnWindow(args, [&](HWND window) {
+    SetWindowPos(window, nullptr, 0, 0, std::stoi(args[1]), std::stoi(args[2]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+  });
+}
+
+int Show(const Args& args, int how) {
+  return OnWindow(args, [how](HWND window) {
+    ShowWindow(window, how);
+    return 0;
+  });
+}
+
+int Close(const Args& args) {
+  return OnWindow(args, [](HWND window) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return 0;
+  });
+}
+
+bool Focus(HWND window) {
+  SetForegroundWindow(window);
+  return PollUntil(kDefaultTimeoutMs, [&] { return GetForegroundWindow() == window; });
+}
+
+int FocusCommand(const Args& args) {
+  return OnWindow(args, [](HWND window) { return Focus(window) ? 0 : Fail("the window did not take the focus"); });
+}
+
+int PressCtrl(const Args& args) {
+  if (!args.empty()) {
+    HWND window = FindTopLevel(args[0]);
+    if (!window) return Fail("no window titled \"" + args[0] + "\"");
+    if (!Focus(window)) return Fail("the window did not take the focus");
+  }
+  INPUT key{};
+  key.type = INPUT_KEYBOARD;
+  key.ki.wVk = VK_CONTROL;
+  SendInput(1, &key, sizeof(key));
+  Sleep(kCtrlHoldMs);  // a key press lasts a moment
+  key.ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(1, &key, sizeof(key));
+  return 0;
+}
+
+int Cursor(const Args&) {
+  POINT p{};
+  GetCursorPos(&p);
+  std::printf("%ld %ld\n", p.x, p.y);
+  return 0;
+}
+
+std::optional<std::vector<probe::MenuLine>> MenusOf(HWND window) { return probe::ReadMenuTree(window, kDefaultTimeoutMs); }
+
+int MenuItems(const Args& args) {
+  return OnWindow(args, [](HWND window) {
+    const auto tree = MenusOf(window);
+    if (!tree) return Fail("the window's program did not answer");
+    for (const probe::MenuLine& line : *tree) {
+      std::printf("%s%s", line.enabled ? "enabled" : "disabled", line.checked ? ",checked" : "");
+      for (const std::string& caption : line.path) std::printf("\t%s", Escaped(caption).c_str());
+      std::printf("\n");
+    }
+    return 0;
+  });
+}
+
+// A caption matches as shown ("&Speed  95") or as read ("Speed  95").
+bool CaptionMatches(const std::string& caption, const std::string& wanted) {
+  std::string plain;
+  for (const char c : caption) {
+    if (c != '&') plain += c;
+  }
+  return caption == wanted || plain == wanted;
+}
+
+int ClickMenu(const Args& args) {
+  const Args path(args.begin() + 1, args.end());
+  return OnWindow(args, [&](HWND window) {
+    const auto tree = MenusOf(window);
+    if (!tree) return Fail("the window's program did not answer");
+    // The user opens each menu on the way, so each must be enabled.
+    for (std::size_t depth = 0; depth < path.size(); ++depth) {
+      const probe::MenuLine* found = nullptr;
+      for (const probe::MenuLine& line : *tree) {
+        bool same = line.path.size() == depth + 1;
+        for (std::size_t i = 0; same && i <= depth; ++i) same = CaptionMatches(line.path[i], path[i]);
+        if (same) found = &line;
+      }
+      if (!found) return Fail("no menu item " + path[depth]);
+      if (!found->enabled) return Fail("disabled: " + path[depth]);
+      if (depth + 1 == path.size()) {
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(found->command, 0), 0);
+        std::printf("posted %d\n", found->command);
+      }
+    }
+    return 0;
+  });
+}
+
+std::string LabelName(int controlId) {
+  for (const auto& label : gw::win32::kLabels) {
+    if (label.controlId == controlId) return label.name;
+  }
+  return "static" + std::to_string(controlId);
+}
+
+int LabelTexts(const Args& args) {
+  return OnWindow(args, [](HWND window) {
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+      if (ClassOf(child) != "Static") continue;
+      std::printf("%s\t%s\n", LabelName(GetDlgCtrlID(child)).c_str(), Escaped(TextOf(child)).c_str());
+    }
+    return 0;
+  });
+}
+
+int MessageBoxText(const Args& args) {
+  HWND box = FindTopLevel(args[0], true);
+  if (!box) return Fail("no message box titled \"" + args[0] + "\"");
+  std::printf("%s\n", Escaped(TextOf(GetDlgItem(box, 0xFFFF))).c_str());  // the box's text control
+  return 0;
+}
+
+int PressOk(const Args& args) {
+  HWND box = FindTopLevel(args[0], true);
+  if (!box) return Fail("no message box titled \"" + args[0] + "\"");
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  return 0;
+}
+
+LRESULT CALLBACK CoverProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Stays until closed (close "desktop-probe cover").
+int Cover(const Args& args) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = CoverProcedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+  windowClass.lpszClassName = L"GemwrightDesktopProbeCover";
+  RegisterClassW(&windowClass);
+  CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, windowClass.lpszClassName, kCoverTitle, WS_POPUP | WS_VISIBLE,
+                  std::stoi(args[0]), std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), nullptr, nullptr,
+                  windowClass.hInstance, nullptr);
+  std::printf("covering\n");
+  std::fflush(stdout);
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
+}
+
+int Screenshot(const Args& args) {
+  gw::win32::Win32Screen screen;
+  const gw::Size size = screen.ScreenSize();
+  gw::Bitmap bitmap{size, std::vector<gw::Colour>(static_cast<std::size_t>(size.width) * size.height)};
+  if (!screen.CopyScreen({0, 0, size.width, size.height}, bitmap.pixels)) return Fail("the screen could not be copied");
+  const std::string bytes = gw::EncodeBitmap(bitmap);
+  std::ofstream out(gw::win32::Widen(args[0]).c_str(), std::ios::binary);
+  if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return Fail("cannot write " + args[0]);
+  std::printf("%d %d\n", size.width, size.height);
+  return 0;
+}
+
+int ListWindows(const Args&) {
+  EnumWindows(
+      [](HWND window, LPARAM) -> BOOL {
+        const std::string title = TextOf(window);
+        if (title.empty()) return TRUE;
+        RECT r;
+        GetWindowRect(window, &r);
+        std::printf("%p\t%s\t%ld %ld %ld %ld\t%s\t%s\n", static_cast<void*>(window),
+                    IsWindowVisible(window) ? "visible" : "hidden", r.left, r.top, r.right, r.bottom,
+                    ClassOf(window).c_str(), Escaped(title).c_str());
+        return TRUE;
+      },
+      0);
+  return 0;
+}
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  std::size_t minimum;
+  std::size_t maximum;
+  int (*run)(const Args&);
+};
+
+const Command kCommands[] = {
+    {"wait-window", "TITLE [TIMEOUT_MS]", 1, 2, WaitWindow},
+    {"wait-gone", "TITLE [TIMEOUT_MS]", 1, 2, WaitGone},
+    {"window-rect", "TITLE", 1, 1, WindowRect},
+    {"client-rect", "TITLE", 1, 1, ClientRect},
+    {"child-rect", "TITLE CLASS", 2, 2, ChildRect},
+    {"move", "TITLE LEFT TOP", 3, 3, Move},
+    {"resize", "TITLE WIDTH HEIGHT", 3, 3, Resize},
+    {"minimize", "TITLE", 1, 1, [](const Args& a) { return Show(a, SW_MINIMIZE); }},
+    {"restore", "TITLE", 1, 1, [](const Args& a) { return Show(a, SW_RESTORE); }},
+    {"close", "TITLE", 1, 1, Close},
+    {"focus", "TITLE", 1, 1, FocusCommand},
+    {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
+    {"cursor", "", 0, 0, Cursor},
+    {"menu-items", "TITLE", 1, 1, MenuItems},
+    {"click-menu", "TITLE CAPTION [CAPTION...]", 2, 9, ClickMenu},
+    {"label-texts", "TITLE", 1, 1, LabelTexts},
+    {"message-box", "TITLE", 1, 1, MessageBoxText},
+    {"press-ok", "TITLE", 1, 1, PressOk},
+    {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover},
+    {"screenshot", "FILE.bmp", 1, 1, Screenshot},
+    {"list-windows", "", 0, 0, ListWindows},
+};
+
+int Usage() {
+  std::printf("usage: desktop-probe COMMAND ARGUMENTS\n");
+  for (const Command& command : kCommands) std::printf("  %s %s\n", command.name, command.arguments);
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) return Usage();
+  const std::string name = gw::win32::Narrow(argv[1]);
+  Args args;
+  for (int i = 2; i < argc; ++i) args.push_back(gw::win32::Narrow(argv[i]));
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (args.size() < command.minimum || args.size() > command.maximum) return Usage();
+    try {
+      return command.run(args);
+    } catch (const std::exception&) {  // a number that is none
+      return Usage();
+    }
+  }
+  return Usage();
+}
