@@ -54,7 +54,10 @@ struct IgnoredFileCase {
 class IgnoredFileTest : public SettingsFileTest, public ::testing::WithParamInterface<IgnoredFileCase> {};
 
 TEST_P(IgnoredFileTest, GivesDefaultsAndLeavesTheFileAsItWas) {
-  const std::string before = GetParam().length ? WithSettings(PatternFile(*GetParam().length), 50, 50, 50) : "";
+  // In-range settings where the file is long enough to hold them, so that a
+  // file wrongly accepted would show.
+  std::string before = PatternFile(GetParam().length.value_or(0));
+  if (before.size() > kDurationOffset) before = WithSettings(before, 50, 50, 50);
   if (GetParam().length) platform.files.files[Path()] = before;
   Load();
 
