@@ -1,0 +1,67 @@
+#include "practice_game/command_line.h"
+
+#include <charconv>
+#include <optional>
+
+namespace gw::practice {
+
+namespace {
+
+std::optional<std::uint64_t> Seed(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> Rate(std::string_view text) {
+  if (text == "on") return GameOptions{}.screenRate;
+  if (text == "off") return 0.0;
+  // Digits and one point only, read without the locale.
+  double value = 0;
+  double scale = 0;
+  for (const char c : text) {
+    if (c == '.' && scale == 0) {
+      scale = 1;
+    } else if (c >= '0' && c <= '9') {
+      if (scale > 0) scale /= 10;
+      value = scale > 0 ? value + (c - '0') * scale : value * 10 + (c - '0');
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (text.empty() || text == "." || value > 1) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
+  CommandLineParse parse;
+  for (std::size_t i = 0; i < arguments.size() && parse.error.empty(); i += 2) {
+    const std::string_view option = arguments[i];
+    if (i + 1 == arguments.size()) {
+      parse.error = std::string(option) + " needs a value";
+      break;
+    }
+    const std::string_view value = arguments[i + 1];
+    if (option == "--seed") {
+      const auto seed = Seed(value);
+      if (seed) parse.line.seed = *seed;
+      else parse.error = "--seed takes a whole number";
+    } else if (option == "--schedule") {
+      const auto rate = Rate(value);
+      if (rate) parse.line.screenRate = *rate;
+      else parse.error = "--schedule takes on, off or a chance from 0 to 1";
+    } else if (option == "--script") {
+      parse.line.scriptPath = value;
+    } else if (option == "--summary") {
+      parse.line.summaryPath = value;
+    } else {
+      parse.error = "unknown option " + std::string(option);
+    }
+  }
+  return parse;
+}
+
+}  // namespace gw::practice

@@ -1,0 +1,32 @@
+#pragma once
+// The options of practice-game.exe:
+//   --seed N           the game's seed (default 1)
+//   --schedule S       scheduled screens: "on" (a chance of 0.05 after each
+//                      move), "off", or the chance itself, 0 to 1
+//   --script FILE      plays the session script in FILE (script.h)
+//   --summary FILE     writes the one-line JSON summary to FILE on request
+//                      and on exit
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "practice_game/practice_game.h"
+
+namespace gw::practice {
+
+struct CommandLine {
+  std::uint64_t seed = 1;
+  double screenRate = GameOptions{}.screenRate;
+  std::string scriptPath;   // empty: a free game
+  std::string summaryPath;  // empty: no summary file
+};
+
+struct CommandLineParse {
+  CommandLine line;
+  std::string error;  // empty when every argument was understood
+};
+
+// The arguments after the program's name.
+CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments);
+
+}  // namespace gw::practice

@@ -1,0 +1,222 @@
+#include "practice_game/win32/game_window.h"
+
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "practice_game/render_page.h"
+#include "practice_game/summary.h"
+
+namespace gw::practice {
+
+namespace {
+
+constexpr char kFrameClass[] = "GemwrightPracticeGame";
+constexpr char kPageClass[] = "Chrome_RenderWidgetHostHWND";
+constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockMilliseconds = 50;
+constexpr int kSummaryCommand = 100;
+// Posting this message to the window writes the summary file.
+constexpr UINT kSummaryRequest = WM_APP + 1;
+
+COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+GameWindow* Self(HWND window) { return reinterpret_cast<GameWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA)); }
+
+void Adopt(HWND window, LPARAM lParam) {
+  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+}
+
+}  // namespace
+
+GameWindow::GameWindow(PracticeGame& game, std::string summaryPath)
+    : game_(game), summaryPath_(std::move(summaryPath)) {}
+
+bool GameWindow::Create(HINSTANCE instance, int show) {
+  WNDCLASSA frameClass{};
+  frameClass.lpfnWndProc = FrameProc;
+  frameClass.hInstance = instance;
+  frameClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  frameClass.lpszClassName = kFrameClass;
+  WNDCLASSA pageClass{};
+  pageClass.style = CS_OWNDC;
+  pageClass.lpfnWndProc = PageProc;
+  pageClass.hInstance = instance;
+  pageClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  pageClass.lpszClassName = kPageClass;
+  if (!RegisterClassA(&frameClass) || !RegisterClassA(&pageClass)) return false;
+
+  // Sized so that the page shows whole; the program may resize it anyway.
+  RECT outer{0, 0, kGameArea.width, kGameArea.height + kToolbarHeight};
+  AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
+  frame_ = CreateWindowExA(0, kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
+                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, this);
+  if (!frame_) return false;
+  page_ = CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, 0, kToolbarHeight, kGameArea.width,
+                          kGameArea.height, frame_, nullptr, instance, this);
+  summaryButton_ = CreateWindowExA(0, "BUTTON", "Write summary", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 120,
+                                   24, frame_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSummaryCommand)),
+                                   instance, nullptr);
+  if (!page_ || !summaryButton_) return false;
+  lastTick_ = GetTickCount();
+  SetTimer(page_, kClockTimer, kClockMilliseconds, nullptr);
+  ShowWindow(frame_, show);
+  UpdateWindow(frame_);
+  return true;
+}
+
+void GameWindow::WriteSummary() const {
+  if (summaryPath_.empty()) return;
+  std::ofstream file(summaryPath_, std::ios::binary | std::ios::trunc);
+  file << SummaryJson(game_) << '\n';
+}
+
+LRESULT CALLBACK GameWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) Adopt(window, lParam);
+  GameWindow* self = Self(window);
+  return self ? self->OnFrame(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK GameWindow::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) Adopt(window, lParam);
+  GameWindow* self = Self(window);
+  return self ? self->OnPage(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE: {
+      // The render child takes the whole client area below the toolbar, as a
+      // browser's does.
+      const int width = LOWORD(lParam);
+      const int height = HIWORD(lParam);
+      if (page_) MoveWindow(page_, 0, kToolbarHeight, width, height > kToolbarHeight ? height - kToolbarHeight : 0, TRUE);
+      if (summaryButton_) MoveWindow(summaryButton_, width > 130 ? width - 130 : 0, 36, 120, 24, TRUE);
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      RECT client;
+      GetClientRect(window, &client);
+      PaintToolbar(dc, client.right);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kSummaryCommand) WriteSummary();
+      return 0;
+    case kSummaryRequest:
+      WriteSummary();
+      return 0;
+    case WM_DESTROY:
+      WriteSummary();
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      SetCapture(window);
+      game_.Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      PageChanged();
+      return 0;
+    case WM_LBUTTONUP:
+      ReleaseCapture();
+      return 0;
+    case WM_TIMER: {
+      const DWORD now = GetTickCount();
+      const int before = game_.Page().row;
+      game_.Advance(static_cast<int>(now - lastTick_));
+      lastTick_ = now;
+      if (game_.Page().row != before) PageChanged();
+      return 0;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      PaintPage(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the page paints every pixel
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+void GameWindow::PageChanged() {
+  stale_ = true;
+  InvalidateRect(page_, nullptr, FALSE);
+}
+
+void GameWindow::PaintPage(HDC dc) {
+  if (stale_) {
+    image_ = RenderPage(game_.Page());
+    stale_ = false;
+  }
+  // A top-down 32-bit DIB holds each pixel as 0x00RRGGBB.
+  std::vector<DWORD> bits;
+  bits.reserve(image_.Pixels().size());
+  for (const Colour c : image_.Pixels()) {
+    bits.push_back(static_cast<DWORD>(BlueOf(c) | (GreenOf(c) << 8) | (RedOf(c) << 16)));
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kGameArea.width;
+  info.bmiHeader.biHeight = -kGameArea.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, 0, kGameArea.height, bits.data(), &info,
+                    DIB_RGB_COLORS);
+  // Beyond the page the render area is blank, as a browser's is.
+  RECT client;
+  GetClientRect(page_, &client);
+  const HBRUSH blank = CreateSolidBrush(RGB(240, 240, 240));
+  const RECT right{kGameArea.width, 0, client.right, client.bottom};
+  const RECT below{0, kGameArea.height, kGameArea.width, client.bottom};
+  FillRect(dc, &right, blank);
+  FillRect(dc, &below, blank);
+  DeleteObject(blank);
+}
+
+void GameWindow::PaintToolbar(HDC dc, int width) const {
+  const RECT strip{0, 0, width, 30};
+  const RECT bar{0, 30, width, kToolbarHeight};
+  const HBRUSH stripBrush = CreateSolidBrush(RGB(222, 225, 230));
+  const HBRUSH barBrush = CreateSolidBrush(RGB(247, 248, 250));
+  const HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(dc, &strip, stripBrush);
+  FillRect(dc, &bar, barBrush);
+  // One tab, and the address box.
+  const RECT tab{8, 6, 8 + 260, 30};
+  FillRect(dc, &tab, barBrush);
+  const RECT address{80, 36, width > 220 ? width - 140 : 80, 60};
+  FillRect(dc, &address, white);
+  SetBkMode(dc, TRANSPARENT);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SetTextColor(dc, Gdi(Rgb(40, 40, 40)));
+  RECT tabText{tab.left + 10, tab.top, tab.right - 6, tab.bottom};
+  DrawTextA(dc, "Jewel Academy | Free Online Matchi...", -1, &tabText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+  RECT arrows{8, 36, 76, 60};
+  DrawTextA(dc, "<   >   C", -1, &arrows, DT_SINGLELINE | DT_VCENTER);
+  RECT addressText{address.left + 10, address.top, address.right - 4, address.bottom};
+  SetTextColor(dc, Gdi(Rgb(90, 90, 90)));
+  DrawTextA(dc, "Jewel Academy - practice game (Gemwright)", -1, &addressText,
+            DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+  DeleteObject(stripBrush);
+  DeleteObject(barBrush);
+  DeleteObject(white);
+}
+
+}  // namespace gw::practice

@@ -1,0 +1,42 @@
+#pragma once
+// A window that looks to the program like the game's browser window: the
+// game's title, a toolbar of fixed height, and a render child of the
+// browser's class that shows the page 1:1 and takes its clicks.
+#include <windows.h>
+
+#include <string>
+
+#include "practice_game/page_image.h"
+#include "practice_game/practice_game.h"
+
+namespace gw::practice {
+
+constexpr int kToolbarHeight = 64;
+
+class GameWindow {
+ public:
+  GameWindow(PracticeGame& game, std::string summaryPath);
+  // Creates and shows the window; false when Windows refused.
+  bool Create(HINSTANCE instance, int show);
+  void WriteSummary() const;
+
+ private:
+  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void PaintToolbar(HDC dc, int width) const;
+  void PaintPage(HDC dc);
+  void PageChanged();
+
+  PracticeGame& game_;
+  std::string summaryPath_;
+  HWND frame_ = nullptr;
+  HWND page_ = nullptr;
+  HWND summaryButton_ = nullptr;
+  PageImage image_;
+  bool stale_ = true;
+  DWORD lastTick_ = 0;
+};
+
+}  // namespace gw::practice
