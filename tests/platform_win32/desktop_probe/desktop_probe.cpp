@@ -5,6 +5,9 @@
 // time, 2 for a wrong command line.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -375,6 +378,7 @@ int Usage() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);  // lines end in "\n" alone, for the shell scripts
   if (argc < 2) return Usage();
   const std::string name = gw::win32::Narrow(argv[1]);
   Args args;

@@ -1,0 +1,184 @@
+// desktop-probe.exe as the end-to-end scripts use it, on this process's main
+// window and test windows.
+#include <windows.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "platform/bitmap_file.h"
+#include "platform/win32/event_pump.h"
+#include "platform/win32/wide_text.h"
+#include "tests/platform_win32/main_window_test_support.h"
+#include "tests/platform_win32/probe_runner.h"
+#include "tests/platform_win32/test_window.h"
+
+namespace gw::win32::test {
+namespace {
+
+std::string RectText(const RECT& r) {
+  std::ostringstream text;
+  text << r.left << ' ' << r.top << ' ' << r.right << ' ' << r.bottom << '\n';
+  return text.str();
+}
+
+using ProbeOnMainWindow = MainWindowTest;
+
+TEST_F(ProbeOnMainWindow, ListsTheMenuTreeWithStates) {
+  window->SetMenuCaption(MenuItem::mnuSpeed, "Speed  95");
+  window->SetMenuEnabled(MenuItem::mnuStart, true);
+  const ProbeResult result = RunProbe(L"menu-items Gemwright");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output,
+            "disabled\t&Options\n"
+            "enabled\t&Options\t&Game\n"
+            "enabled\t&Options\t&Game\tSpeed  95\n"
+            "enabled\t&Options\t&Snoozy\n"
+            "enabled\t&Options\t&Snoozy\t&Frequency\n"
+            "enabled\t&Options\t&Snoozy\t&Duration\n"
+            "enabled\t&Options\t&Picture\n"
+            "enabled\t&Options\t&About\n"
+            "enabled\t&Options\t&Quit\n"
+            "enabled\t&Start\n");
+}
+
+TEST_F(ProbeOnMainWindow, ChoosesOnlyWhatAUserCould) {
+  const struct {
+    const wchar_t* path;
+    int exitCode;
+  } cases[] = {
+      {L"Start", 1},               // disabled
+      {L"Options About", 1},       // in the disabled Options menu
+      {L"Save", 1},                // hidden
+      {L"Options Nothing", 1},     // not there
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunProbe(std::wstring(L"click-menu Gemwright ") + c.path).exitCode, c.exitCode) << Narrow(c.path);
+  }
+  PumpThreadMessages(0);  // a wrongly posted command is in the queue by now
+  EXPECT_TRUE(events.menus.empty());
+
+  window->SetMenuEnabled(MenuItem::mnuOptions, true);
+  window->SetMenuCaption(MenuItem::mnuFrequency, "Frequency  0:00");
+  EXPECT_EQ(RunProbe(L"click-menu Gemwright &Options &Snoozy \"Frequency  0:00\"").exitCode, 0);
+  EXPECT_EQ(RunProbe(L"click-menu Gemwright Options About").exitCode, 0);
+  EXPECT_TRUE(WaitUntil([&] { return events.menus.size() == 2; }));
+  EXPECT_EQ(events.menus, (std::vector{MenuItem::mnuFrequency, MenuItem::mnuAbout}));
+}
+
+TEST_F(ProbeOnMainWindow, ReadsTheLabelsByName) {
+  window->SetLabelText(Label::lblInfo, "Click Start to begin");
+  window->ShowExplanation("Two\r\nlines");
+  EXPECT_EQ(RunProbe(L"label-texts Gemwright").output,
+            "lblInfo\tClick Start to begin\nlblOption\t\nlblTalk\tTwo\\r\\nlines\n");
+}
+
+TEST_F(ProbeOnMainWindow, ReportsTheWindowAndClientRectangles) {
+  window->SetWindowVisible(true);
+  RECT outer;
+  GetWindowRect(window->Handle(), &outer);
+  RECT client;
+  GetClientRect(window->Handle(), &client);
+  MapWindowPoints(window->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_EQ(RunProbe(L"window-rect Gemwright").output, RectText(outer));
+  EXPECT_EQ(RunProbe(L"client-rect Gemwright").output, RectText(client));
+  EXPECT_EQ(RunProbe(L"window-rect \"No such window\"").exitCode, 1);
+}
+
+TEST_F(ProbeOnMainWindow, ReadsAndDismissesAMessageBoxWithTheWindowsTitle) {
+  window->SetWindowVisible(true);
+  ProbeResult text, ok;
+  std::thread user([&] {
+    RunProbe(L"wait-window Gemwright");
+    for (int i = 0; i < 250 && !FindWindowW(L"#32770", L"Gemwright"); ++i) Sleep(20);
+    text = RunProbe(L"message-box Gemwright");
+    ok = RunProbe(L"press-ok Gemwright");
+  });
+  window->ShowMessage("Gemwright version 10\r\n\r\nReleased:  6.22.22\r\n", "Gemwright", MessageIcon::Information);
+  user.join();
+  EXPECT_EQ(text.output, "Gemwright version 10\\r\\n\\r\\nReleased:  6.22.22\\r\\n\n");
+  EXPECT_EQ(ok.exitCode, 0);
+}
+
+class ProbeOnDesktop : public DesktopTest {};
+
+TEST_F(ProbeOnDesktop, MovesResizesMinimizesRestoresAndCloses) {
+  TestWindow target({.title = L"Probe target", .outer = {100, 100, 300, 250}, .framed = true, .topmost = false});
+  EXPECT_EQ(RunProbe(L"wait-window \"Probe target\" 5000").exitCode, 0);
+  RunProbe(L"move \"Probe target\" 150 120");
+  RunProbe(L"resize \"Probe target\" 320 240");
+  EXPECT_TRUE(WaitUntil([&] {
+    RECT r;
+    GetWindowRect(target.Handle(), &r);
+    return r.left == 150 && r.top == 120 && r.right == 470 && r.bottom == 360;
+  }));
+  RunProbe(L"minimize \"Probe target\"");
+  EXPECT_TRUE(WaitUntil([&] { return IsIconic(target.Handle()) != FALSE; }));
+  RunProbe(L"restore \"Probe target\"");
+  EXPECT_TRUE(WaitUntil([&] { return IsIconic(target.Handle()) == FALSE; }));
+  EXPECT_EQ(RunProbe(L"child-rect \"Probe target\" Chrome_RenderWidgetHostHWND").exitCode, 1);
+}
+
+TEST_F(ProbeOnDesktop, ReportsTheRenderChild) {
+  TestWindow browser({.title = L"Probe browser", .outer = {100, 100, 400, 300}, .renderChild = true});
+  RECT child;
+  GetWindowRect(browser.Child(), &child);
+  EXPECT_EQ(RunProbe(L"child-rect \"Probe browser\" Chrome_RenderWidgetHostHWND").output, RectText(child));
+}
+
+TEST_F(ProbeOnDesktop, CoversAPointUntilClosed) {
+  PROCESS_INFORMATION process{};
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  std::wstring command = L"\"" + TestFolder() + L"desktop_probe\\desktop-probe.exe\" cover 600 500 40 30";
+  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+  EXPECT_EQ(RunProbe(L"wait-window \"desktop-probe cover\"").exitCode, 0);
+  HWND cover = FindWindowW(nullptr, L"desktop-probe cover");
+  EXPECT_TRUE(WaitUntil([&] { return WindowFromPoint({610, 510}) == cover; }));
+  EXPECT_NE(WindowFromPoint({640, 530}), cover);
+  RunProbe(L"close \"desktop-probe cover\"");
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+}
+
+TEST_F(ProbeOnDesktop, ScreenshotIsTheWholeScreen) {
+  TestWindow window({.outer = {500, 400, 600, 500}});
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring file = std::wstring(temp) + L"probe-screenshot.bmp";
+  std::optional<Bitmap> shot;
+  // The window's paint reaches the screen a moment after it is drawn.
+  EXPECT_TRUE(WaitUntil([&] {
+    if (RunProbe(L"screenshot \"" + file + L"\"").exitCode != 0) return false;
+    std::ifstream in(file.c_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto decoded = DecodeBitmap(bytes.str());
+    if (!std::holds_alternative<Bitmap>(decoded)) return false;
+    shot = std::get<Bitmap>(std::move(decoded));
+    return shot->pixels[static_cast<std::size_t>(455 * shot->size.width + 555)] == kQuarterColours[3];
+  }, 15000));
+  DeleteFileW(file.c_str());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->size, (Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  EXPECT_EQ(shot->pixels[static_cast<std::size_t>(400 * shot->size.width + 500)], kQuarterColours[0]);
+}
+
+TEST_F(ProbeOnDesktop, PressesCtrlForAMoment) {
+  TestWindow target({.title = L"Probe focus", .outer = {100, 100, 200, 200}});
+  bool seenDown = false;
+  std::thread press([&] { RunProbe(L"press-ctrl \"Probe focus\""); });
+  WaitUntil([&] { return (seenDown = GetKeyState(VK_CONTROL) < 0); }, 10000);
+  press.join();
+  EXPECT_TRUE(seenDown);
+  EXPECT_TRUE(WaitUntil([] { return GetKeyState(VK_CONTROL) >= 0; }));
+  EXPECT_EQ(GetForegroundWindow(), target.Handle());
+}
+
+}  // namespace
+}  // namespace gw::win32::test
