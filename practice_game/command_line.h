@@ -4,8 +4,9 @@
 //   --schedule S       scheduled screens: "on" (a chance of 0.05 after each
 //                      move), "off", or the chance itself, 0 to 1
 //   --script FILE      plays the session script in FILE (script.h)
-//   --summary FILE     writes the one-line JSON summary to FILE on request
-//                      and on exit
+//   --summary FILE     writes the one-line JSON summary to FILE on exit and
+//                      on request: the toolbar's "Write summary" button, or
+//                      the message WM_APP + 1 posted to the window
 #include <span>
 #include <string>
 #include <string_view>
