@@ -9,8 +9,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/board_reading.h"
 #include "engine/game_area.h"
+#include "practice_game/board_text.h"
 
 namespace {
 
@@ -39,6 +42,58 @@ std::string ReadFile(const char* path) {
   return text.str();
 }
 
+// The board of a summary, cell by cell in reading order.
+std::vector<gw::practice::Cell> SummaryBoard(const std::string& summary) {
+  const std::string key = "\"board\":\"";
+  const std::size_t start = summary.find(key) + key.size();
+  std::istringstream words(summary.substr(start, summary.find('"', start) - start));
+  std::vector<gw::practice::Cell> cells;
+  for (std::string word; words >> word;) {
+    if (word != "/") cells.push_back(gw::practice::ParseCell(word).value_or(gw::practice::Cell{-2, false}));
+  }
+  return cells;
+}
+
+// What the program would read of the board on the screen now.
+std::vector<gw::practice::Cell> ReadScreenBoard(HWND page) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> bits(static_cast<std::size_t>(width) * height);
+  GetDIBits(memory, bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::vector<gw::Colour> pixels;
+  for (const DWORD b : bits) pixels.push_back(gw::Rgb((b >> 16) & 0xFF, (b >> 8) & 0xFF, b & 0xFF));
+  gw::ScreenCopy copy;
+  copy.Assign({width, height}, std::move(pixels));
+  RECT r{};
+  GetWindowRect(page, &r);
+  const gw::BoardReading reading = gw::ReadBoard(copy, {r.left, r.top});
+  std::vector<gw::practice::Cell> cells;
+  for (int y = 1; y <= gw::kBoardSize; ++y) {
+    for (int x = 1; x <= gw::kBoardSize; ++x) {
+      const auto cx = static_cast<std::size_t>(x);
+      const auto cy = static_cast<std::size_t>(y);
+      cells.push_back({reading.Board[cx][cy], reading.Blocked[cx][cy]});
+    }
+  }
+  return cells;
+}
+
 TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
   DeleteFileA(kSummaryFile);
   std::string command = std::string("practice-game.exe --seed 3 --schedule off --summary ") + kSummaryFile;
@@ -54,15 +109,27 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
     EXPECT_EQ(SizeOf(page).cx, gw::kGameArea.width);
     EXPECT_EQ(SizeOf(page).cy, gw::kGameArea.height);
 
+    // A click on the new-game button starts the game; the board on the screen
+    // reads as the game's own, wherever the window stands.
+    PostMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(419, 151));
+    PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(419, 151));
+    PostMessageA(frame, WM_APP + 1, 0, 0);
+    std::string summary;
+    EXPECT_TRUE(WaitFor([&] { return (summary = ReadFile(kSummaryFile)).find("\"screen\":14,") != std::string::npos; }));
+    const std::vector<gw::practice::Cell> board = SummaryBoard(summary);
+    EXPECT_EQ(board.size(), 81u) << summary;
+    for (const int step : {0, 1}) {
+      RECT r{};
+      GetWindowRect(frame, &r);
+      SetWindowPos(frame, HWND_TOP, r.left + step, r.top + step, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+      EXPECT_TRUE(WaitFor([&] { return ReadScreenBoard(page) == board; })) << "moved by " << step;
+    }
+
     // Resized as the program resizes a browser: the child changes by as much.
     const SIZE outer = SizeOf(frame);
     SetWindowPos(frame, HWND_NOTOPMOST, 0, 0, outer.cx + 31, outer.cy - 17, SWP_NOMOVE | SWP_SHOWWINDOW);
     EXPECT_TRUE(WaitFor([&] { return SizeOf(page).cx == gw::kGameArea.width + 31; }));
     EXPECT_EQ(SizeOf(page).cy, gw::kGameArea.height - 17);
-
-    // A click on the new-game button starts the game.
-    PostMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(419, 151));
-    PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(419, 151));
   } else {
     ADD_FAILURE() << "no render child";
   }
