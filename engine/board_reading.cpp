@@ -52,40 +52,31 @@ void ReadCell(const ScreenCopy& copy, Point reference, Cell cell, BoardReading& 
   }
 }
 
-constexpr bool Contains(const auto& points, std::size_t count, Point p) {
-  return std::find(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(count), p) !=
-         points.begin() + static_cast<std::ptrdiff_t>(count);
-}
-
 // The distinct points of the blocked test and the cell tests, in the order
 // they are first read.
-template <std::size_t N>
-constexpr std::pair<std::array<Point, N>, std::size_t> DistinctSampleOffsets() {
-  std::array<Point, N> points{};
+struct SampleOffsets {
+  std::array<Point, 2 * kCellTests.size() + 1> points{};
   std::size_t count = 0;
-  auto add = [&](Point p) {
-    if (!Contains(points, count, p)) points[count++] = p;
-  };
-  add(kBlockedTest.offset);
-  for (const CellTest& cell : kCellTests) {
-    add(cell.test.offset);
-    if (cell.confirm) add(cell.confirmation.offset);
-  }
-  return {points, count};
-}
 
-constexpr std::size_t kMaxSampleOffsets = 2 * kCellTests.size() + 1;
-constexpr std::size_t kSampleOffsetCount = DistinctSampleOffsets<kMaxSampleOffsets>().second;
-constexpr auto kSampleOffsets = [] {
-  std::array<Point, kSampleOffsetCount> points{};
-  const auto all = DistinctSampleOffsets<kMaxSampleOffsets>().first;
-  std::copy(all.begin(), all.begin() + kSampleOffsetCount, points.begin());
-  return points;
+  constexpr void Add(Point p) {
+    const auto end = points.begin() + static_cast<std::ptrdiff_t>(count);
+    if (std::find(points.begin(), end, p) == end) points[count++] = p;
+  }
+};
+
+constexpr SampleOffsets kSampleOffsets = [] {
+  SampleOffsets offsets;
+  offsets.Add(kBlockedTest.offset);
+  for (const CellTest& cell : kCellTests) {
+    offsets.Add(cell.test.offset);
+    if (cell.confirm) offsets.Add(cell.confirmation.offset);
+  }
+  return offsets;
 }();
 
 }  // namespace
 
-std::span<const Point> CellSampleOffsets() { return kSampleOffsets; }
+std::span<const Point> CellSampleOffsets() { return {kSampleOffsets.points.data(), kSampleOffsets.count}; }
 
 BoardReading ReadBoard(const ScreenCopy& copy, Point origin) {
   BoardReading reading{};

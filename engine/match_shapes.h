@@ -35,6 +35,21 @@ constexpr bool InShape(const BoxShape& shape, int dx, int dy) {
   return shape.rows[static_cast<std::size_t>(dy)][static_cast<std::size_t>(dx)] == '#';
 }
 
+// A shape's cells as bits, bit dy x 3 + dx for the cell (dx, dy) of the box.
+constexpr unsigned BoxMaskBit(int dx, int dy) { return 1u << (dy * kBoxSize + dx); }
+
+inline constexpr std::array<unsigned, kBoxShapes.size()> kBoxShapeMasks = [] {
+  std::array<unsigned, kBoxShapes.size()> masks{};
+  for (std::size_t s = 0; s < kBoxShapes.size(); ++s) {
+    for (int dy = 0; dy < kBoxSize; ++dy) {
+      for (int dx = 0; dx < kBoxSize; ++dx) {
+        if (InShape(kBoxShapes[s], dx, dy)) masks[s] |= BoxMaskBit(dx, dy);
+      }
+    }
+  }
+  return masks;
+}();
+
 // Every cell of a shape lies on a line of three within it, so a swap that
 // puts a cell on no line of three completes no shape through that cell.
 constexpr bool EveryShapeCellOnALineOfThree() {

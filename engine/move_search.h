@@ -28,6 +28,7 @@ enum class MoveKind { Swap, Bomb, None };
 
 struct Move {
   MoveKind kind = MoveKind::None;
+  // The cells mean nothing when the kind is None.
   Cell first;          // a swap's first cell, or the bomb
   Cell second;         // a swap's second cell, or the bomb's chosen neighbour
   int score = 0;       // the swap's score (3, 4 or 5), or the bomb's colour count

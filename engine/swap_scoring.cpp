@@ -155,15 +155,17 @@ bool SwapScorer::AnyShapeThrough(Cell cell) const {
   const std::int16_t value = Work[cell.x][cell.y];
   for (int by = std::max(1, cell.y - kBoxSize + 1); by <= std::min(kLastBoxCorner, cell.y); ++by) {
     for (int bx = std::max(1, cell.x - kBoxSize + 1); bx <= std::min(kLastBoxCorner, cell.x); ++bx) {
-      for (const BoxShape& shape : kBoxShapes) {
-        if (!InShape(shape, cell.x - bx, cell.y - by) || (shape.isT && Work[bx][by] == kEmpty)) continue;
-        bool all = true;
-        for (int dy = 0; dy < kBoxSize && all; ++dy) {
-          for (int dx = 0; dx < kBoxSize && all; ++dx) {
-            all = !InShape(shape, dx, dy) || Work[bx + dx][by + dy] == value;
-          }
+      unsigned same = 0;  // the box's cells that hold the value
+      for (int dy = 0; dy < kBoxSize; ++dy) {
+        for (int dx = 0; dx < kBoxSize; ++dx) {
+          if (Work[bx + dx][by + dy] == value) same |= BoxMaskBit(dx, dy);
         }
-        if (all) return true;
+      }
+      const unsigned own = BoxMaskBit(cell.x - bx, cell.y - by);
+      for (std::size_t s = 0; s < kBoxShapes.size(); ++s) {
+        const unsigned shape = kBoxShapeMasks[s];
+        if ((shape & own) == 0 || (same & shape) != shape) continue;
+        if (!kBoxShapes[s].isT || Work[bx][by] != kEmpty) return true;
       }
     }
   }
