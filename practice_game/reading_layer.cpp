@@ -76,7 +76,8 @@ bool PointMatches(const PageImage& image, const SamplePoint& point, std::int16_t
          (point.hasAlternative && ColoursMatch(sample, point.alternative, tolerance));
 }
 
-void Escape(PageImage& image, const SamplePoint& point, std::int16_t tolerance) {
+// Moves a screen check's sample point off both of its references.
+void SpoilSample(PageImage& image, const SamplePoint& point, std::int16_t tolerance) {
   std::vector<Forbidden> forbidden{{point.reference, tolerance}};
   if (point.hasAlternative) forbidden.push_back({point.alternative, tolerance});
   image.Set(point.offset, Escape(image.At(point.offset), forbidden));
@@ -119,7 +120,7 @@ void SettleScreenReading(PageImage& image, int row, PixelMask& mask) {
     }
     const SamplePoint& free = mask.Marked(check.first.offset) ? check.second : check.first;
     if (mask.Marked(free.offset)) throw std::logic_error("a screen's sample points are both held by the page");
-    Escape(image, free, check.tolerance);
+    SpoilSample(image, free, check.tolerance);
   }
 }
 
