@@ -158,6 +158,29 @@ TEST(ReadBoard, CountsColourClassesBlockedCellsIncludedBombsNot) {
   EXPECT_EQ(reading.BombY, 6);
 }
 
+struct BlockedCase {
+  Point offset;
+  Colour colour;
+  bool blocked;
+};
+
+const BlockedCase kBlockedCases[] = {
+    {{19, 32}, Rgb(52, 171, 110), true},
+    {{19, 32}, Rgb(60, 163, 118), true},   // each channel 8 off
+    {{19, 32}, Rgb(61, 171, 110), false},  // red 9 off
+    {{19, 32}, Rgb(52, 171, 101), false},  // blue 9 off
+    {{20, 32}, Rgb(52, 171, 110), false},  // beside the point
+};
+
+TEST(ReadBoard, BlockedTestAtItsPointAndTolerance) {
+  for (const BlockedCase& c : kBlockedCases) {
+    BoardPainter painter;
+    painter.PaintAt({9, 9}, c.offset, c.colour);
+    EXPECT_EQ(ReadBoard(painter.Copy(), {0, 0}).Blocked[9][9], c.blocked)
+        << c.offset.x << "," << c.offset.y << " colour " << c.colour;
+  }
+}
+
 struct BombCase {
   std::vector<Cell> bombs;
   Cell remembered;
