@@ -169,16 +169,5 @@ TEST_F(ProbeOnDesktop, ScreenshotIsTheWholeScreen) {
   EXPECT_EQ(shot->pixels[static_cast<std::size_t>(400 * shot->size.width + 500)], kQuarterColours[0]);
 }
 
-TEST_F(ProbeOnDesktop, PressesCtrlForAMoment) {
-  TestWindow target({.title = L"Probe focus", .outer = {100, 100, 200, 200}});
-  bool seenDown = false;
-  std::thread press([&] { RunProbe(L"press-ctrl \"Probe focus\""); });
-  WaitUntil([&] { return (seenDown = GetKeyState(VK_CONTROL) < 0); }, 10000);
-  press.join();
-  EXPECT_TRUE(seenDown);
-  EXPECT_TRUE(WaitUntil([] { return GetKeyState(VK_CONTROL) >= 0; }));
-  EXPECT_EQ(GetForegroundWindow(), target.Handle());
-}
-
 }  // namespace
 }  // namespace gw::win32::test

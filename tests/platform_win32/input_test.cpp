@@ -2,11 +2,14 @@
 // while another program's window has the focus.
 #include <windows.h>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/win32/win32_input.h"
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/other_process.h"
+#include "tests/platform_win32/probe_runner.h"
 
 namespace gw::win32::test {
 namespace {
@@ -36,17 +39,16 @@ TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
 }
 
 TEST_F(InputTest, SeesTheCtrlKeyWhileAnotherProgramHasTheFocus) {
+  // As in play: one program has the focus, the user's key press comes from
+  // outside (here the probe), and this program only looks.
   OtherProcess focused(L"Gemwright focus holder", {300, 200, 500, 400});
   ASSERT_NE(focused.Window(), nullptr);
-  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == focused.Window(); })) << "the other window never got the focus";
-  INPUT key{};
-  key.type = INPUT_KEYBOARD;
-  key.ki.wVk = VK_CONTROL;
-  SendInput(1, &key, sizeof(key));
-  EXPECT_TRUE(WaitUntil([&] { return keys.IsControlDown(); }, 2000));
-  key.ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(1, &key, sizeof(key));
-  EXPECT_TRUE(WaitUntil([&] { return !keys.IsControlDown(); }, 2000));
+  bool seenDown = false;
+  std::thread user([] { RunProbe(L"press-ctrl \"Gemwright focus holder\""); });
+  WaitUntil([&] { return (seenDown = keys.IsControlDown()); }, 10000);
+  user.join();
+  EXPECT_TRUE(seenDown);
+  EXPECT_TRUE(WaitUntil([&] { return !keys.IsControlDown(); }));
   EXPECT_EQ(GetForegroundWindow(), focused.Window());
 }
 
