@@ -92,9 +92,7 @@ TEST_F(ProbeOnMainWindow, ReportsTheWindowAndClientRectangles) {
 TEST_F(ProbeOnMainWindow, ReadsAndDismissesAMessageBoxWithTheWindowsTitle) {
   window->SetWindowVisible(true);
   ProbeResult text, ok;
-  std::thread user([&] {
-    RunProbe(L"wait-window Gemwright");
-    for (int i = 0; i < 250 && !FindWindowW(L"#32770", L"Gemwright"); ++i) Sleep(20);
+  std::thread user([&] {  // both wait for the box to appear
     text = RunProbe(L"message-box Gemwright");
     ok = RunProbe(L"press-ok Gemwright");
   });

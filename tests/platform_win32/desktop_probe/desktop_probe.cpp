@@ -272,15 +272,22 @@ int LabelTexts(const Args& args) {
   });
 }
 
+// The message box titled args[0], waited for as long as args[1] says.
+HWND WaitMessageBox(const Args& args) {
+  HWND box = nullptr;
+  PollUntil(TimeoutFrom(args, 1), [&] { return (box = FindTopLevel(args[0], true)) != nullptr; });
+  return box;
+}
+
 int MessageBoxText(const Args& args) {
-  HWND box = FindTopLevel(args[0], true);
+  HWND box = WaitMessageBox(args);
   if (!box) return Fail("no message box titled \"" + args[0] + "\"");
   std::printf("%s\n", Escaped(TextOf(GetDlgItem(box, 0xFFFF))).c_str());  // the box's text control
   return 0;
 }
 
 int PressOk(const Args& args) {
-  HWND box = FindTopLevel(args[0], true);
+  HWND box = WaitMessageBox(args);
   if (!box) return Fail("no message box titled \"" + args[0] + "\"");
   PostMessageW(box, WM_COMMAND, IDOK, 0);
   return 0;
@@ -362,8 +369,8 @@ const Command kCommands[] = {
     {"menu-items", "TITLE", 1, 1, MenuItems},
     {"click-menu", "TITLE CAPTION [CAPTION...]", 2, 9, ClickMenu},
     {"label-texts", "TITLE", 1, 1, LabelTexts},
-    {"message-box", "TITLE", 1, 1, MessageBoxText},
-    {"press-ok", "TITLE", 1, 1, PressOk},
+    {"message-box", "TITLE [TIMEOUT_MS]", 1, 2, MessageBoxText},
+    {"press-ok", "TITLE [TIMEOUT_MS]", 1, 2, PressOk},
     {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover},
     {"screenshot", "FILE.bmp", 1, 1, Screenshot},
     {"list-windows", "", 0, 0, ListWindows},
