@@ -24,6 +24,11 @@ void DesktopTest::SetUp() {
   if (!DisplayAvailable()) {
     GTEST_SKIP() << "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
   }
+  // Colours are compared exactly, which a display of fewer colours cannot show.
+  HDC screen = GetDC(nullptr);
+  const int bits = GetDeviceCaps(screen, BITSPIXEL);
+  ReleaseDC(nullptr, screen);
+  ASSERT_GE(bits, 24) << "the display has " << bits << " bits a pixel; give Xvfb -screen 0 1280x1024x24";
 }
 
 bool WaitUntil(const std::function<bool()>& done, std::int32_t timeoutMs) {
