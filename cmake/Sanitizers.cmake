@@ -1,0 +1,34 @@
+# Checked builds of the native code. Included from the top CMakeLists.txt
+# before any target is made, so that every library and test gets the flags.
+#
+# GEMWRIGHT_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer (g++ or
+#   clang); the first fault ends the test with a report.
+# GEMWRIGHT_FUZZ: the libFuzzer targets in fuzz/ (clang only); everything is
+#   also built with coverage feedback for the fuzzer and both sanitizers.
+option(GEMWRIGHT_SANITIZE "Build the native code with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(GEMWRIGHT_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+
+if(NOT (GEMWRIGHT_SANITIZE OR GEMWRIGHT_FUZZ))
+  return()
+endif()
+if(WIN32 OR MSVC)
+  message(FATAL_ERROR "GEMWRIGHT_SANITIZE and GEMWRIGHT_FUZZ are for the native build")
+endif()
+if(GEMWRIGHT_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "GEMWRIGHT_FUZZ needs clang (configure with CC=clang CXX=clang++)")
+endif()
+
+set(gw_sanitizers address,undefined)
+set(gw_compile_sanitizers ${gw_sanitizers})
+if(GEMWRIGHT_FUZZ)
+  set(gw_compile_sanitizers fuzzer-no-link,${gw_sanitizers})
+endif()
+# A sanitizer report must fail the run, not scroll past; frame pointers give
+# whole stacks in the reports.
+add_compile_options(-fsanitize=${gw_compile_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+add_link_options(-fsanitize=${gw_sanitizers})
+
+if(GEMWRIGHT_FUZZ)
+  # Added once every library exists.
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_subdirectory ${CMAKE_SOURCE_DIR}/fuzz)
+endif()
