@@ -4,7 +4,9 @@
 // cells and the odd colour bomb.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "board_painter.h"
@@ -16,7 +18,7 @@
 namespace gw {
 namespace {
 
-constexpr test::BoardMix kGameLike{"game-like", 0.0, 6, 0.08, 0.01, 0.03, true};
+constexpr test::BoardMix kGameLike{"game-like", 0.0, 6, 0.08, 0.004, 0.03, true};
 constexpr int kBoards = 64;
 constexpr Point kOrigin{0, 0};  // the copy holds the game area alone
 
@@ -85,7 +87,27 @@ void PlainMoveSearch(benchmark::State& state) {
 }
 BENCHMARK(PlainMoveSearch);
 
+// What the set of boards asks of the search, shown with the timings.
+std::string MovesOfTheSet() {
+  std::map<std::string, int> moves;
+  for (const Captured& captured : Boards()) {
+    const Move move = ChooseMove(captured.board);
+    ++moves[move.kind == MoveKind::Swap ? std::to_string(move.score) + "-match"
+                                        : move.kind == MoveKind::Bomb ? "bomb" : "none"];
+  }
+  std::string text;
+  for (const auto& [kind, count] : moves) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+  return text;
+}
+
 }  // namespace
 }  // namespace gw
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::AddCustomContext("boards", std::to_string(gw::kBoards) + " game-like: " + gw::MovesOfTheSet());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
