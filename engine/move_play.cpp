@@ -20,7 +20,7 @@ constexpr std::int32_t kNoMoveWait = 200;
 Point DrawClickPoint(const Turn& turn, Cell cell) {
   const double r1 = turn.random.Next();
   const double r2 = turn.random.Next();
-  return CellClickPoint(turn.origin, cell, r1, r2);
+  return CheckedClickPoint(turn, CellClickPoint(turn.origin, cell, r1, r2));
 }
 
 void ClickCell(const Turn& turn, Cell cell, std::int32_t settle) {

@@ -20,8 +20,13 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target) {
   const double r2 = turn.random.Next();
   const auto dx = static_cast<std::int64_t>(std::floor(r1 * target.size.width));
   const auto dy = static_cast<std::int64_t>(std::floor(r2 * target.size.height));
-  return {CheckedInt32(std::int64_t{turn.origin.x} + target.anchor.x + dx),
-          CheckedInt32(std::int64_t{turn.origin.y} + target.anchor.y + dy)};
+  return CheckedClickPoint(turn, {CheckedInt32(std::int64_t{turn.origin.x} + target.anchor.x + dx),
+                                  CheckedInt32(std::int64_t{turn.origin.y} + target.anchor.y + dy)});
+}
+
+Point CheckedClickPoint(const Turn& turn, Point point) {
+  if (!turn.copy.Area().Contains(point)) throw TurnFault("click point outside the copied game area");
+  return point;
 }
 
 }  // namespace gw

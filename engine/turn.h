@@ -27,4 +27,9 @@ std::int32_t PreClickPause(std::int32_t delay);
 // A point drawn uniformly from a click rectangle: r1 decides x, then r2 y.
 Point ClickPointIn(const Turn& turn, const ClickTarget& target);
 
+// The point, when it lies in the part of the game area that the turn copied
+// from the screen; otherwise a fault. Every click of a turn goes through
+// here, so nothing is ever clicked off the screen or beside the game.
+Point CheckedClickPoint(const Turn& turn, Point point);
+
 }  // namespace gw

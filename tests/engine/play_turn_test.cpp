@@ -159,6 +159,23 @@ TEST_F(PlayTurnTest, AnOverflowingCoordinateEndsTheTurnQuietly) {
   EXPECT_EQ(Info(), "Continue Game");
 }
 
+TEST_F(PlayTurnTest, NeverClicksOffTheScreen) {
+  // The game hangs over the screen's right edge: the "< back <" arrow shows,
+  // but the right part of its button lies beyond the edge.
+  const Point origin{1920 - 30, 300};
+  test::GamePage edge(fake.desktop, origin);
+  edge.Show(Row(8));
+  fake.desktop.BringToTop(edge.browser);
+  random.Queue({0.0f, 0.99f, 0.5f});  // aims at x offset 34: off the screen
+  Play(100, origin);
+  EXPECT_EQ(Info(), "< back <");
+  EXPECT_TRUE(fake.pointer.events.empty());
+  random.Queue({0.0f, 0.1f, 0.5f});  // aims at x offset 22: on the screen
+  Play(100, origin);
+  ASSERT_EQ(fake.pointer.Clicks().size(), 1u);
+  EXPECT_EQ(fake.pointer.Clicks()[0].x, origin.x + 22);
+}
+
 TEST_F(PlayTurnTest, AFailedScreenCopyEndsTheTurnWithoutAClick) {
   page.Show(Row(1));
   Play();
