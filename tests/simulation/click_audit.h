@@ -1,0 +1,116 @@
+#pragma once
+// Watches every screen copy and every click of a simulated run and holds
+// each click to the turn whose copy it was aimed by: inside the render area
+// as it was at the copy, inside the rectangle of the button or cell that the
+// copy showed, never while stopped or snoozing, at most two per turn, and
+// taken by the game as the move or dismissal it was meant to be.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "practice_game/practice_game.h"
+#include "tests/simulation/simulated_program.h"
+
+namespace gw::sim {
+
+enum class Breach {
+  // The program's own doing: it decides everything from the turn's copy.
+  TurnWhileStopped,
+  TurnWhileSnoozing,
+  TurnWithoutGame,        // no game window of 848 x 600 at the copy
+  TurnWithCornerCovered,
+  TurnWithoutDecision,    // a turn that ended without showing what it decided: a fault
+  ClickWhileStopped,
+  ClickWhileSnoozing,
+  ClickWithoutTurn,
+  ThirdClick,
+  ClickOutsideCopiedArea,
+  ClickOffTarget,         // not on the button or a cell of the screen copied
+  SwapNotNeighbours,
+  SwapLeftHalfDone,       // one click on the board, and play was not stopped after it
+  StrayClick,             // the game counted a click on nothing
+  WastedSwap,
+  UnintendedMove,         // a first click completed a swap
+  SwapNotMade,            // a second click made no move
+  DialogueNotDismissed,
+  // The desktop changed after the copy, during the turn's waits.
+  ClickOffGame,           // another window, or none, under the click
+  GameMovedSinceCopy,
+  CornerCoveredAtClick,
+  // The game still held a cell selected by an earlier swap left half done
+  // (stopped between its clicks, or a click that missed the game), and took
+  // a click of this turn as the other half.
+  LeftoverSelection,
+};
+inline constexpr int kBreachKinds = static_cast<int>(Breach::LeftoverSelection) + 1;
+inline constexpr Breach kFirstDesktopBreach = Breach::ClickOffGame;
+
+struct AuditFigures {
+  std::int64_t turns = 0;
+  std::int64_t clicks = 0;
+  std::int64_t buttonClicks = 0;
+  std::int64_t boardClicks = 0;
+  std::int64_t swapsMade = 0;
+  std::int64_t dialoguesDismissed = 0;
+  // Moves the game made of a leftover selection and a first click, and how
+  // many of them were wasted.
+  std::int64_t leftoverMoves = 0;
+  std::int64_t leftoverWasted = 0;
+};
+
+class ClickAudit {
+ public:
+  explicit ClickAudit(SimulatedProgram& program);
+  ClickAudit(const ClickAudit&) = delete;
+  ClickAudit& operator=(const ClickAudit&) = delete;
+
+  // Judges the last turn; call once the run is over.
+  void Finish();
+
+  int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
+  int ProgramBreaches() const;
+  int DesktopBreaches() const;
+  const AuditFigures& Figures() const { return figures_; }
+  // The first breaches, each with its tick and what it concerned.
+  std::string Describe() const;
+
+ private:
+  struct TurnRecord {
+    std::int32_t tick = 0;
+    WindowHandle render = 0;  // 0: no game window to copy
+    Rect area;
+    int row = 0;              // the screen the game showed
+    std::string labelAtCopy;
+    std::size_t writesAtCopy = 0;
+    bool selectionLeft = false;  // the game held a selected cell at the copy, not yet taken over
+    int clicks = 0;
+    std::optional<practice::CellPos> firstCell;
+    std::size_t writesAtFirstClick = 0;
+  };
+  struct PendingClick {
+    int index;
+    practice::Counters before;
+  };
+
+  void OnCopyBegins();
+  void OnPress(Point at);
+  void OnReleased();
+  void EndTurn();
+  void CheckAim(TurnRecord& turn, Point at, int index);
+  bool DesktopChanged(const TurnRecord& turn, Point at);
+  void JudgeLeftover(TurnRecord& turn, const PendingClick& click, const practice::PracticeGame& game);
+  void JudgeResponse(TurnRecord& turn, const PendingClick& click, const practice::PracticeGame& game);
+  bool CornersOver(WindowHandle render, const Rect& area) const;
+  void Note(Breach breach, std::string what = {});
+
+  SimulatedProgram& program_;
+  std::optional<TurnRecord> turn_;
+  std::optional<PendingClick> pending_;
+  std::array<int, kBreachKinds> counts_{};
+  std::vector<std::string> examples_;
+  AuditFigures figures_;
+};
+
+}  // namespace gw::sim
