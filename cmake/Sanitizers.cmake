@@ -1,5 +1,7 @@
 # Checked builds of the native code. Included from the top CMakeLists.txt
-# before any target is made, so that every library and test gets the flags.
+# after the warning options and before the first add_subdirectory, so that
+# every library and test of the project gets the flags (GoogleTest does not
+# need them).
 #
 # GEMWRIGHT_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer (g++ or
 #   clang); the first fault ends the test with a report.
@@ -29,6 +31,6 @@ add_compile_options(-fsanitize=${gw_compile_sanitizers} -fno-sanitize-recover=al
 add_link_options(-fsanitize=${gw_sanitizers})
 
 if(GEMWRIGHT_FUZZ)
-  # Added once every library exists.
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL add_subdirectory ${CMAKE_SOURCE_DIR}/fuzz)
+  add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/../fuzz/coverage_ignore.txt)
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../fuzz ${PROJECT_BINARY_DIR}/fuzz)
 endif()

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each for a bounded time, starting from
+# a copy of its seed corpus in fuzz/corpus. Fails at the first crash, hang,
+# leak or broken property; the input that caused it is kept in the run folder.
+#
+# usage: scripts/fuzz.sh [seconds per target, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=${GEMWRIGHT_OUT:-$root/out}
+jobs=${JOBS:-2}
+seconds=${1:-60}
+targets=(settings_file bitmap_file play_turn)
+
+# shellcheck source=scripts/lib.sh
+. "$root/scripts/lib.sh"
+install_build_tools
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh needs clang and libclang-rt-14-dev" >&2
+  exit 1
+fi
+
+executable() { echo "fuzz-${1//_/-}"; }
+
+echo "== fuzz targets (clang, libFuzzer)"
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGEMWRIGHT_FUZZ=ON >/dev/null
+build_targets=()
+for t in "${targets[@]}"; do build_targets+=("$(executable "$t")"); done
+cmake --build "$out/fuzz" -j "$jobs" --target "${build_targets[@]}"
+
+runs="$out/fuzz-runs"
+rm -rf "$runs"
+for t in "${targets[@]}"; do
+  echo "== fuzzing $t for ${seconds} s"
+  run="$runs/$t"
+  mkdir -p "$run/corpus" "$run/crashes"
+  cp "$root/fuzz/corpus/$t/"* "$run/corpus/"
+  if ! "$out/fuzz/fuzz/$(executable "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+      -print_final_stats=1 -artifact_prefix="$run/crashes/" "$run/corpus" >"$run/log" 2>&1; then
+    tail -n 40 "$run/log"
+    echo "fuzz target $t failed; the input is in $run/crashes" >&2
+    exit 1
+  fi
+  grep -E "DONE|stat::number_of_executed_units|stat::peak_rss_mb" "$run/log" || true
+done
+echo "== fuzzing found nothing"
