@@ -2,7 +2,7 @@
 # virtual display. Sourced, not run.
 
 WINE_LOADER=/usr/lib/wine/wine64
-BUILD_PACKAGES=(cmake make g++ googletest libgtest-dev libbenchmark-dev
+BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
   g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils)
 
 install_build_tools() {

@@ -12,8 +12,10 @@ jobs=${JOBS:-2}
 . "$root/scripts/lib.sh"
 install_build_tools
 
-echo "== native build and tests"
-cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The native build runs under AddressSanitizer and UndefinedBehaviorSanitizer:
+# every native test is also a memory and undefined-behaviour check.
+echo "== native build and tests (AddressSanitizer, UndefinedBehaviorSanitizer)"
+cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
 cmake --build "$out/native" -j "$jobs"
 ctest --test-dir "$out/native" --output-on-failure -j "$jobs"
 
@@ -23,5 +25,7 @@ cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$out/windows" -j "$jobs"
 start_wine_session
 ctest --test-dir "$out/windows" --output-on-failure -j "$jobs"
+
+"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
 
 echo "== all tests passed"
