@@ -37,6 +37,7 @@ PracticeGame::PracticeGame(GameOptions options) : options_(std::move(options)), 
 }
 
 void PracticeGame::Click(Point page) {
+  ++counters_.clicks;
   if (page_.row != kBoardRow) {
     ClickDialogue(page);
   } else if (const std::optional<CellPos> cell = CellAt(page)) {

@@ -23,6 +23,7 @@ struct GameOptions {
 };
 
 struct Counters {
+  int clicks = 0;              // every click on the page, wherever it lands
   int moves = 0;               // matching swaps + wasted swaps + bomb moves
   int matchingSwaps = 0;
   int wastedSwaps = 0;

@@ -12,6 +12,7 @@ std::string SummaryJson(const PracticeGame& game) {
   const PageState& page = game.Page();
   const std::pair<std::string_view, std::string> fields[] = {
       {"seed", std::to_string(game.Seed())},
+      {"clicks", std::to_string(c.clicks)},
       {"moves", std::to_string(c.moves)},
       {"matching_swaps", std::to_string(c.matchingSwaps)},
       {"wasted_swaps", std::to_string(c.wastedSwaps)},

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "practice_game/render_page.h"
 #include "practice_game/summary.h"
 
 namespace gw::practice {
@@ -19,6 +18,8 @@ constexpr UINT kClockMilliseconds = 50;
 constexpr int kSummaryCommand = 100;
 // Posting this message to the window writes the summary file.
 constexpr UINT kSummaryRequest = WM_APP + 1;
+// The renderer tells the page that a newer picture of it is ready.
+constexpr UINT kPageRendered = WM_APP + 2;
 
 COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -61,6 +62,8 @@ bool GameWindow::Create(HINSTANCE instance, int show) {
                                    24, frame_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSummaryCommand)),
                                    instance, nullptr);
   if (!page_ || !summaryButton_) return false;
+  renderer_ = std::make_unique<PageRenderer>(page_, kPageRendered);
+  PageChanged();
   lastTick_ = GetTickCount();
   SetTimer(page_, kClockTimer, kClockMilliseconds, nullptr);
   ShowWindow(frame_, show);
@@ -140,6 +143,10 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       if (game_.Page().row != before) PageChanged();
       return 0;
     }
+    case kPageRendered:
+      pixels_ = renderer_->Latest();
+      InvalidateRect(page_, nullptr, FALSE);
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(window, &paint);
@@ -154,22 +161,9 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
 }
 
-void GameWindow::PageChanged() {
-  stale_ = true;
-  InvalidateRect(page_, nullptr, FALSE);
-}
+void GameWindow::PageChanged() { renderer_->Request(game_.Page()); }
 
 void GameWindow::PaintPage(HDC dc) {
-  if (stale_) {
-    image_ = RenderPage(game_.Page());
-    stale_ = false;
-  }
-  // A top-down 32-bit DIB holds each pixel as 0x00RRGGBB.
-  std::vector<DWORD> bits;
-  bits.reserve(image_.Pixels().size());
-  for (const Colour c : image_.Pixels()) {
-    bits.push_back(static_cast<DWORD>(BlueOf(c) | (GreenOf(c) << 8) | (RedOf(c) << 16)));
-  }
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = kGameArea.width;
@@ -177,8 +171,10 @@ void GameWindow::PaintPage(HDC dc) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, 0, kGameArea.height, bits.data(), &info,
-                    DIB_RGB_COLORS);
+  if (!pixels_.empty()) {
+    SetDIBitsToDevice(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, 0, kGameArea.height, pixels_.data(), &info,
+                      DIB_RGB_COLORS);
+  }
   // Beyond the page the render area is blank, as a browser's is.
   RECT client;
   GetClientRect(page_, &client);

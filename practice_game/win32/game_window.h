@@ -4,10 +4,12 @@
 // browser's class that shows the page 1:1 and takes its clicks.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "practice_game/page_image.h"
 #include "practice_game/practice_game.h"
+#include "practice_game/win32/page_renderer.h"
 
 namespace gw::practice {
 
@@ -34,8 +36,8 @@ class GameWindow {
   HWND frame_ = nullptr;
   HWND page_ = nullptr;
   HWND summaryButton_ = nullptr;
-  PageImage image_;
-  bool stale_ = true;
+  std::unique_ptr<PageRenderer> renderer_;
+  std::vector<DWORD> pixels_;  // the page last rendered, as DIB pixels
   DWORD lastTick_ = 0;
 };
 
