@@ -17,6 +17,7 @@
 #include "platform/win32/main_window_design.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"
+#include "tests/platform_win32/desktop_probe/label_watch.h"
 #include "tests/platform_win32/desktop_probe/menu_reader.h"
 
 namespace {
@@ -194,6 +195,8 @@ int PressCtrl(const Args& args) {
   key.type = INPUT_KEYBOARD;
   key.ki.wVk = VK_CONTROL;
   SendInput(1, &key, sizeof(key));
+  std::printf("%lu\n", GetTickCount());  // when the key went down, as watch-label counts time
+  std::fflush(stdout);
   Sleep(kCtrlHoldMs);  // a key press lasts a moment
   key.ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(1, &key, sizeof(key));
@@ -205,6 +208,10 @@ int Cursor(const Args&) {
   GetCursorPos(&p);
   std::printf("%ld %ld\n", p.x, p.y);
   return 0;
+}
+
+int MoveCursor(const Args& args) {
+  return SetCursorPos(std::stoi(args[0]), std::stoi(args[1])) ? 0 : Fail("the pointer did not move");
 }
 
 std::optional<std::vector<probe::MenuLine>> MenusOf(HWND window) { return probe::ReadMenuTree(window, kDefaultTimeoutMs); }
@@ -272,6 +279,33 @@ int LabelTexts(const Args& args) {
   });
 }
 
+// The label of that name ("lblInfo") in the window titled args[0].
+HWND FindLabel(const Args& args) {
+  HWND window = FindTopLevel(args[0]);
+  if (!window) return nullptr;
+  for (const auto& label : gw::win32::kLabels) {
+    if (label.name == args[1]) return GetDlgItem(window, label.controlId);
+  }
+  return nullptr;
+}
+
+std::string TextOfLabel(const Args& args) {
+  HWND label = FindLabel(args);
+  return label ? TextOf(label) : std::string();
+}
+
+int WaitLabel(const Args& args) {
+  if (!FindLabel(args)) return Fail("no label " + args[1] + " in a window titled \"" + args[0] + "\"");
+  if (PollUntil(TimeoutFrom(args, 3), [&] { return TextOfLabel(args) == args[2]; })) return 0;
+  return Fail("timeout; it shows \"" + Escaped(TextOfLabel(args)) + "\"");
+}
+
+int WatchLabelCommand(const Args& args) {
+  HWND label = FindLabel(args);
+  if (!label) return Fail("no label " + args[1] + " in a window titled \"" + args[0] + "\"");
+  return probe::WatchLabel(label, Escaped) ? 0 : Fail("cannot watch the label");
+}
+
 // The message box titled args[0], waited for as long as args[1] says.
 HWND WaitMessageBox(const Args& args) {
   HWND box = nullptr;
@@ -314,6 +348,31 @@ int Cover(const Args& args) {
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;
+}
+
+int PostApp(const Args& args) {
+  const UINT offset = static_cast<UINT>(std::stoul(args[1]));
+  return OnWindow(args, [&](HWND window) {
+    return PostMessageW(window, WM_APP + offset, 0, 0) ? 0 : Fail("the message could not be posted");
+  });
+}
+
+// As a user drags the thumb of the window's scroll bar to the value and lets
+// it go: the window hears the thumb move, stop there, and the scroll end.
+int Scroll(const Args& args) {
+  const int value = std::stoi(args[1]);
+  return OnWindow(args, [&](HWND window) {
+    HWND bar = FindWindowExW(window, nullptr, L"ScrollBar", nullptr);
+    if (!bar || !IsWindowVisible(bar) || !IsWindowEnabled(bar)) return Fail("no scroll bar that can be moved");
+    for (const int request : {SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}) {
+      const WPARAM wParam = MAKEWPARAM(request, request == SB_ENDSCROLL ? 0 : value);
+      if (!SendMessageTimeoutW(window, WM_HSCROLL, wParam, reinterpret_cast<LPARAM>(bar), SMTO_ABORTIFHUNG,
+                               kDefaultTimeoutMs, nullptr)) {
+        return Fail("the window did not answer");
+      }
+    }
+    return 0;
+  });
 }
 
 int Screenshot(const Args& args) {
@@ -366,12 +425,17 @@ const Command kCommands[] = {
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
     {"cursor", "", 0, 0, Cursor},
+    {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
     {"click-menu", "TITLE CAPTION [CAPTION...]", 2, 9, ClickMenu},
     {"label-texts", "TITLE", 1, 1, LabelTexts},
+    {"wait-label", "TITLE LABEL TEXT [TIMEOUT_MS]", 3, 4, WaitLabel},
+    {"watch-label", "TITLE LABEL", 2, 2, WatchLabelCommand},
     {"message-box", "TITLE [TIMEOUT_MS]", 1, 2, MessageBoxText},
     {"press-ok", "TITLE [TIMEOUT_MS]", 1, 2, PressOk},
     {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover},
+    {"post-app", "TITLE N", 2, 2, PostApp},
+    {"scroll", "TITLE VALUE", 2, 2, Scroll},
     {"screenshot", "FILE.bmp", 1, 1, Screenshot},
     {"list-windows", "", 0, 0, ListWindows},
 };

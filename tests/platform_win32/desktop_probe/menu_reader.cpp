@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "tests/platform_win32/desktop_probe/hook_dll.h"
 #include "tests/platform_win32/desktop_probe/menu_request.h"
 
 namespace probe {
@@ -16,13 +17,6 @@ LRESULT CALLBACK ReplyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return TRUE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
-}
-
-std::wstring HookPath() {
-  wchar_t path[MAX_PATH];
-  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path, length);
-  return folder.substr(0, folder.find_last_of(L'\\') + 1) + kMenuHookDll;
 }
 
 std::vector<MenuLine> Parse(const std::string& text) {
@@ -43,10 +37,8 @@ std::vector<MenuLine> Parse(const std::string& text) {
 }  // namespace
 
 std::optional<std::vector<MenuLine>> ReadMenuTree(HWND window, DWORD timeoutMs) {
-  HMODULE hook = LoadLibraryW(HookPath().c_str());
-  const auto procedure = hook ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hook, kMenuHookExport))) : nullptr;
-  if (!procedure) return std::nullopt;
-  HHOOK installed = SetWindowsHookExW(WH_GETMESSAGE, procedure, hook, GetWindowThreadProcessId(window, nullptr));
+  HHOOK installed = PlaceHook(WH_GETMESSAGE, kMenuHookExport, window);
+  if (!installed) return std::nullopt;
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = ReplyProcedure;
   windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -62,7 +54,7 @@ std::optional<std::vector<MenuLine>> ReadMenuTree(HWND window, DWORD timeoutMs) 
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }
   DestroyWindow(receiver);
-  if (installed) UnhookWindowsHookEx(installed);
+  UnhookWindowsHookEx(installed);
   if (!reply) return std::nullopt;
   return Parse(*reply);
 }

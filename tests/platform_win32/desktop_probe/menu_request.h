@@ -5,4 +5,3 @@
 inline constexpr wchar_t kMenuRequestMessage[] = L"GemwrightDesktopProbeMenuRequest";
 inline constexpr ULONG_PTR kMenuReplyTag = 0x6D656E75;  // "menu"
 inline constexpr char kMenuHookExport[] = "ProbeMenuHook";
-inline constexpr wchar_t kMenuHookDll[] = L"desktop-probe-hook.dll";

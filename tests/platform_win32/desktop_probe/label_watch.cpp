@@ -1,0 +1,68 @@
+#include "tests/platform_win32/desktop_probe/label_watch.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/win32/wide_text.h"
+#include "tests/platform_win32/desktop_probe/hook_dll.h"
+#include "tests/platform_win32/desktop_probe/text_report.h"
+
+namespace probe {
+namespace {
+
+HWND watched = nullptr;
+std::string (*escapeText)(const std::string&) = nullptr;
+
+void Print(DWORD tick, const std::string& text) {
+  std::printf("%lu\t%s\n", tick, escapeText(text).c_str());
+  std::fflush(stdout);
+}
+
+LRESULT CALLBACK WatcherProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COPYDATA) {
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+    ReportedWindow from = 0;
+    if (data->dwData == kTextReportTag && data->cbData >= sizeof(from)) {
+      std::memcpy(&from, data->lpData, sizeof(from));
+      const char* text = static_cast<const char*>(data->lpData) + sizeof(from);
+      if (from == reinterpret_cast<std::uintptr_t>(watched)) Print(GetTickCount(), std::string(text, data->cbData - sizeof(from)));
+    }
+    return TRUE;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+std::string TextOf(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return gw::win32::Narrow(text);
+}
+
+}  // namespace
+
+bool WatchLabel(HWND label, std::string (*escape)(const std::string&)) {
+  watched = label;
+  escapeText = escape;
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = WatcherProcedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = kTextWatcherClass;
+  RegisterClassW(&windowClass);
+  HWND watcher = CreateWindowExW(0, kTextWatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 windowClass.hInstance, nullptr);
+  HHOOK hook = PlaceHook(WH_CALLWNDPROC, kTextHookExport, label);
+  if (!watcher || !hook) return false;
+  Print(GetTickCount(), TextOf(label));
+  // The reports arrive as sent messages, handled while waiting here; the
+  // label's end is noticed within a tenth of a second.
+  while (IsWindow(label)) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWindowsHookEx(hook);
+  DestroyWindow(watcher);
+  return true;
+}
+
+}  // namespace probe
