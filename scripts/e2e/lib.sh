@@ -1,0 +1,373 @@
+# The end-to-end harness: the real gemwright.exe and practice-game.exe under
+# Wine, driven and watched through desktop-probe.exe as a user would drive and
+# watch them (menus, the scroll bar, the Ctrl key, other windows). Sourced by
+# the scripts of scripts/e2e/ and by scripts/play.sh, not run.
+#
+# Every wait is for a condition (a window, a label text, a file, a counter of
+# the practice game) with a generous time limit; showing or hiding a window
+# can take seconds under Wine without a window manager.
+
+E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=scripts/lib.sh
+. "$E2E_ROOT/scripts/lib.sh"
+
+GAME_TITLE="Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome"
+RENDER_CLASS=Chrome_RenderWidgetHostHWND
+MAIN_TITLE=Gemwright
+COVER_TITLE="desktop-probe cover"
+GAME_AREA_WIDTH=848
+GAME_AREA_HEIGHT=600
+# Byte offsets of the settings in "Marrowvane.sav".
+SPEED_OFFSET=33
+FREQUENCY_OFFSET=323
+DURATION_OFFSET=327
+# The status texts of a move: "4-match: 3,7" or "Color bomb for 12!".
+MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
+# The status texts of the dialogue buttons Gemwright clicks.
+BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
+# xkbevd hears the beep: Wine sounds it as the X server's bell.
+E2E_PACKAGES=(x11-xkb-utils)
+
+E2E_PIDS=()
+
+e2e_fail() {
+  echo "FAIL [${E2E_TEST:-e2e}]: $*" >&2
+  exit 1
+}
+
+e2e_note() { echo "  [${E2E_TEST:-e2e}] $*"; }
+
+install_e2e_tools() {
+  install_build_tools
+  local missing=()
+  for p in "${E2E_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" != 0 ]; then
+    echo "missing packages: ${missing[*]} (run as root to install them)" >&2
+    exit 1
+  fi
+  echo "== installing ${missing[*]}"
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# The Windows programs, built (or brought up to date) in GEMWRIGHT_WIN_BUILD,
+# by default the test command's Windows build folder.
+build_windows_programs() {
+  E2E_BUILD=${GEMWRIGHT_WIN_BUILD:-${GEMWRIGHT_OUT:-$E2E_ROOT/out}/windows}
+  local log=$E2E_BUILD.e2e-build.log
+  mkdir -p "$E2E_BUILD"
+  if [ ! -f "$E2E_BUILD/CMakeCache.txt" ]; then
+    echo "== configuring the Windows build in $E2E_BUILD"
+    cmake -S "$E2E_ROOT" -B "$E2E_BUILD" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$E2E_ROOT/cmake/mingw-w64-x86_64.cmake" >"$log" 2>&1 ||
+      { cat "$log" >&2; e2e_fail "the Windows build could not be configured"; }
+  fi
+  echo "== building the Windows programs in $E2E_BUILD"
+  cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect desktop-probe \
+    >"$log" 2>&1 || { tail -40 "$log" >&2; e2e_fail "the Windows programs did not build"; }
+  export E2E_BUILD
+  windows_program_paths
+}
+
+windows_program_paths() {
+  E2E_BUILD=${E2E_BUILD:-${GEMWRIGHT_WIN_BUILD:-${GEMWRIGHT_OUT:-$E2E_ROOT/out}/windows}}
+  E2E_GEMWRIGHT=$E2E_BUILD/gemwright.exe
+  E2E_PRACTICE_GAME=$E2E_BUILD/practice_game/win32/practice-game.exe
+  E2E_INSPECT=$E2E_BUILD/tools/inspect/gemwright-inspect.exe
+  E2E_PROBE=$E2E_BUILD/tests/platform_win32/desktop_probe/desktop-probe.exe
+}
+
+# Starts a test: its folder under out/e2e/, and a Wine session of its own
+# unless the runner has one going (E2E_SESSION).
+e2e_begin() {
+  E2E_TEST=$1
+  E2E_DIR=${E2E_WORK:-${GEMWRIGHT_OUT:-$E2E_ROOT/out}/e2e}/$1
+  rm -rf "$E2E_DIR"
+  mkdir -p "$E2E_DIR"
+  if [ -z "${E2E_SESSION:-}" ]; then
+    install_e2e_tools
+    build_windows_programs
+    start_wine_session
+    E2E_OWN_SESSION=1
+  else
+    windows_program_paths
+  fi
+  trap e2e_end EXIT
+  echo "== $E2E_TEST"
+}
+
+# Closes what the test opened, whatever happened: windows as a user closes
+# them, then any process of ours that is still there.
+e2e_end() {
+  local status=$?
+  if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
+  probe close "$COVER_TITLE" >/dev/null 2>&1 || true
+  probe close "$GAME_TITLE" >/dev/null 2>&1 || true
+  probe close "$MAIN_TITLE" >/dev/null 2>&1 || true
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do
+    end_process "$pid"
+  done
+  if [ -n "${E2E_OWN_SESSION:-}" ]; then stop_wine_session; fi
+  if [ "$status" = 0 ]; then echo "PASS [$E2E_TEST]"; fi
+  exit "$status"
+}
+
+# Gives a process of ours ten seconds to end by itself, then ends it.
+end_process() {
+  local pid=$1 i
+  for i in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+}
+
+probe() { "$WINE_LOADER" "$E2E_PROBE" "$@"; }
+
+# A Unix path as Wine's Z: drive shows it.
+winpath() {
+  local full
+  full=$(readlink -f "$1")
+  echo "Z:${full//\//\\}"
+}
+
+# wait_until SECONDS WHAT COMMAND...: polls the command until it succeeds.
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "waited ${seconds}s for $what"
+    sleep 0.2
+  done
+}
+
+# --- the practice game ------------------------------------------------------
+
+# start_game SEED SCHEDULE [SCRIPT]: the practice game, its summary file in
+# the test's folder.
+start_game() {
+  GAME_SUMMARY=$E2E_DIR/game-summary.json
+  local args=(--seed "$1" --schedule "$2" --summary "$(winpath "$GAME_SUMMARY")")
+  if [ -n "${3:-}" ]; then args+=(--script "$(winpath "$3")"); fi
+  probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "a practice game from before is still open"
+  "$WINE_LOADER" "$E2E_PRACTICE_GAME" "${args[@]}" >>"$E2E_DIR/practice-game.log" 2>&1 &
+  GAME_PID=$!
+  E2E_PIDS+=("$GAME_PID")
+  probe wait-window "$GAME_TITLE" 30000 >/dev/null || e2e_fail "the practice game's window did not appear"
+}
+
+# Closes the practice game as a user does; its summary is written on exit.
+close_game() {
+  probe close "$GAME_TITLE" >/dev/null || e2e_fail "no practice game to close"
+  probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "the practice game did not close"
+  end_process "$GAME_PID"
+}
+
+summary_complete() { grep -q '^{.*}$' "$GAME_SUMMARY" 2>/dev/null; }
+
+# Asks the running game for its summary (as its "Write summary" button does)
+# and prints it.
+game_summary() {
+  rm -f "$GAME_SUMMARY"
+  probe post-app "$GAME_TITLE" 1 >/dev/null || e2e_fail "the practice game is not there to ask for its summary"
+  wait_until 30 "the practice game's summary" summary_complete
+  cat "$GAME_SUMMARY"
+}
+
+# field NAME SUMMARY: one value of a summary.
+field() {
+  local value
+  value=$(sed -n "s/.*\"$1\":\"\{0,1\}\([^,}\"]*\).*/\1/p" <<<"$2")
+  [ -n "$value" ] || e2e_fail "no \"$1\" in the summary: $2"
+  echo "$value"
+}
+
+# Clicks the game took that did not make a move, dismiss a dialogue or stray:
+# a move's first click, while its second has not come yet.
+unpaired_clicks() {
+  local s=$1
+  echo $(($(field clicks "$s") - 2 * $(field moves "$s") - $(field dialogues_dismissed "$s") - $(field stray_clicks "$s")))
+}
+
+# The render area's rectangle: LEFT TOP RIGHT BOTTOM.
+render_rect() { probe child-rect "$GAME_TITLE" "$RENDER_CLASS"; }
+
+render_area_is() {
+  local left top right bottom
+  read -r left top right bottom <<<"$(render_rect)"
+  [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ]
+}
+
+# --- Gemwright ----------------------------------------------------------------
+
+# make_settings FILE SPEED FREQUENCY DURATION: a settings file of 1024 random
+# bytes holding those three settings.
+make_settings() {
+  head -c 1024 /dev/urandom >"$1"
+  set_byte "$1" "$SPEED_OFFSET" "$2"
+  set_byte "$1" "$FREQUENCY_OFFSET" "$3"
+  set_byte "$1" "$DURATION_OFFSET" "$4"
+}
+
+set_byte() {
+  # shellcheck disable=SC2059
+  printf "\\$(printf %03o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
+}
+
+byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
+
+# start_gemwright [SETTINGS_FILE]: gemwright.exe copied into a fresh folder,
+# with that settings file beside it, and started; returns once it is ready.
+start_gemwright() {
+  GW_FOLDER=$E2E_DIR/gemwright
+  rm -rf "$GW_FOLDER"
+  mkdir -p "$GW_FOLDER"
+  cp "$E2E_GEMWRIGHT" "$GW_FOLDER/"
+  if [ -n "${1:-}" ]; then cp "$1" "$GW_FOLDER/Marrowvane.sav"; fi
+  probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "a Gemwright from before is still open"
+  (cd "$GW_FOLDER" && exec "$WINE_LOADER" ./gemwright.exe) >>"$E2E_DIR/gemwright.log" 2>&1 &
+  GW_PID=$!
+  E2E_PIDS+=("$GW_PID")
+  probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright's window did not appear"
+  probe wait-label "$MAIN_TITLE" lblInfo "Click Start to begin" 30000 >/dev/null ||
+    e2e_fail "Gemwright did not become ready"
+}
+
+gemwright_running() { kill -0 "$GW_PID" 2>/dev/null; }
+
+label_text() { probe label-texts "$MAIN_TITLE" | sed -n "s/^$1\t//p"; }
+
+# expect_label LABEL TEXT [SECONDS]
+expect_label() {
+  probe wait-label "$MAIN_TITLE" "$1" "$2" "$((${3:-30} * 1000))" >/dev/null ||
+    e2e_fail "$1 never showed \"$2\" (it shows \"$(label_text "$1")\")"
+}
+
+# Follows every text Gemwright writes into lblInfo: lines "TICK<TAB>TEXT" in
+# $STATUS_LOG, the tick in milliseconds.
+watch_status() {
+  STATUS_LOG=$E2E_DIR/status.log
+  probe watch-label "$MAIN_TITLE" lblInfo >"$STATUS_LOG" 2>&1 &
+  E2E_PIDS+=("$!")
+  wait_until 30 "the status watcher" test -s "$STATUS_LOG"
+}
+
+status_lines() { wc -l <"$STATUS_LOG"; }
+
+# status_after LINE: the status texts written after that many lines.
+status_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG" | cut -f2-; }
+
+# status_seen_after LINE REGEX: whether such a text was written since.
+status_seen_after() { status_after "$1" | grep -Eq "$2"; }
+
+# expect_status_after LINE REGEX [SECONDS] [WHAT]
+expect_status_after() {
+  wait_until "${3:-30}" "${4:-a status text like /$2/}" status_seen_after "$1" "$2"
+}
+
+# The menu items, "STATE<TAB>CAPTION..." a line.
+menu_items() { probe menu-items "$MAIN_TITLE"; }
+
+# The caption of the start/stop item: "&Start", or the play time.
+start_caption() {
+  menu_items | awk -F'\t' 'NF == 2 && $2 != "&Options" && $2 != "&Save" { print $2 }'
+}
+
+start_caption_is() { [ "$(start_caption)" = "$1" ]; }
+start_caption_is_not() { [ "$(start_caption)" != "$1" ]; }
+
+# choose CAPTION...: the menu item at that caption path, as a user picks it.
+choose() {
+  probe click-menu "$MAIN_TITLE" "$@" >/dev/null || e2e_fail "could not choose ${*} ($(menu_items | tr '\n\t' '; '))"
+}
+
+start_play() {
+  choose "&Start"
+  wait_until 30 "play to start (the caption of the start item)" start_caption_is_not "&Start"
+}
+
+# Stops play with the start/stop item, whose caption is the play time: the
+# caption read may have moved on by the time it is chosen, so read it again.
+stop_play() {
+  local caption tries
+  for tries in 1 2 3 4 5; do
+    caption=$(start_caption)
+    [ "$caption" = "&Start" ] && return 0
+    probe click-menu "$MAIN_TITLE" "$caption" >/dev/null && break
+  done
+  wait_until 30 "play to stop (caption \"&Start\")" start_caption_is "&Start"
+}
+
+# --- the beep -----------------------------------------------------------------
+
+# Counts the X server's bells through xkbevd, which reports every command it
+# runs for one; its own "ImAlive" bell at start-up says that it listens.
+listen_for_beeps() {
+  BELL_LOG=$E2E_DIR/xkbevd.log
+  printf 'Bell ("ImAlive") shell "true listening"\nBell () shell "true bell"\n' >"$E2E_DIR/xkbevd.cf"
+  xkbevd -cfg "$E2E_DIR/xkbevd.cf" >"$BELL_LOG" 2>&1 &
+  E2E_XKBEVD=$!
+  E2E_PIDS+=("$E2E_XKBEVD")
+  wait_until 30 "xkbevd to listen for bells" grep -q '"true listening"' "$BELL_LOG"
+}
+
+beep_count() { grep -c '"true bell"' "$BELL_LOG" || true; }
+beeps_at_least() { [ "$(beep_count)" -ge "$1" ]; }
+
+stop_listening_for_beeps() { kill "$E2E_XKBEVD" 2>/dev/null || true; }
+
+# --- pictures -------------------------------------------------------------------
+
+bmp_number() { od -An -t "$3" -j "$2" -N "${3#?}" "$1" | tr -d ' '; }
+
+# The width and height of a Windows bitmap file.
+bmp_size() {
+  local height
+  height=$(bmp_number "$1" 22 d4)
+  echo "$(bmp_number "$1" 18 d4) ${height#-}"
+}
+
+# bmp_count_colour FILE LEFT TOP RIGHT BOTTOM R G B: how many pixels of the
+# rectangle have exactly that colour (24- or 32-bit bitmaps).
+bmp_count_colour() {
+  local file=$1 left=$2 top=$3 right=$4 bottom=$5
+  local offset width height bytes stride y row
+  offset=$(bmp_number "$file" 10 u4)
+  width=$(bmp_number "$file" 18 d4)
+  height=$(bmp_number "$file" 22 d4)
+  bytes=$(($(bmp_number "$file" 28 u2) / 8))
+  stride=$(((width * bytes + 3) / 4 * 4))
+  for ((y = top; y < bottom; y++)); do
+    if [ "$height" -gt 0 ]; then row=$((height - 1 - y)); else row=$y; fi
+    od -An -v -tu1 -w"$bytes" -j $((offset + row * stride + left * bytes)) -N $(((right - left) * bytes)) "$file"
+  done | awk -v r="$6" -v g="$7" -v b="$8" '$1 == b && $2 == g && $3 == r { n++ } END { print n + 0 }'
+}
+
+# The board of gemwright-inspect's --json report, written as the practice
+# game's summary writes boards: cells in reading order, "." for an empty
+# cell, "*" after a blocked one, rows separated by " / ".
+inspect_board_text() {
+  tr -d '\n' | awk '
+    function grid(name,   start, rest) {
+      start = index($0, "\"" name "\": [[")
+      if (!start) return ""
+      rest = substr($0, start + length(name) + 6)
+      return substr(rest, 1, index(rest, "]]") - 1)
+    }
+    {
+      n = split(grid("board"), codes, /[], []+/)
+      split(grid("blocked"), blocked, /[], []+/)
+      if (n != 81) { print "no board"; exit }
+      for (i = 1; i <= 81; i++) {
+        cell = codes[i] == -1 ? "." : codes[i]
+        if (blocked[i] == "true") cell = cell "*"
+        out = out (i == 1 ? "" : (i % 9 == 1 ? " / " : " ")) cell
+      }
+      print out
+    }'
+}
