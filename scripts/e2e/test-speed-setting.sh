@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Speed edited through the menus and the scroll bar, as a user does: Save
+# writes a 1024-byte "Marrowvane.sav" that differs from the file before only
+# in the Speed byte (offset 33), and the next moves are made at the new speed
+# without a restart.
+#
+# A move's texts follow one another by the whole move: at Speed S the turn
+# delay D is at least (100 - S) * 10 ms and a move lasts 3.5 D + 1150 ms and
+# more; at Speed 50 that is 2900 ms or more, at Speed 100 about 1200 ms.
+set -euo pipefail
+# shellcheck source=scripts/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
+e2e_begin speed-setting
+slow_ms=2500  # no move at Speed 100 lasts this long, every move at Speed 50 longer
+
+before=$E2E_DIR/Marrowvane-before.sav
+make_settings "$before" 50 0 0
+start_game 17 off
+start_gemwright "$before"
+watch_status
+menu_items | grep -q $'\tSpeed  50$' || e2e_fail "the Speed item does not read \"Speed  50\": $(menu_items | tr '\n\t' '; ')"
+
+# move_gaps FROM_LINE: the milliseconds between successive move texts with
+# nothing in between, one a line.
+move_gaps() {
+  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
+    $2 ~ move { if (last) print $1 - last; last = $1; next }
+    { last = 0 }'
+}
+gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
+
+line=$(status_lines)
+start_play
+wait_until 60 "two whole moves at Speed 50" gaps_at_least "$line" 2
+quickest=$(move_gaps "$line" | sort -n | head -1)
+[ "$quickest" -ge "$slow_ms" ] || e2e_fail "a move at Speed 50 took only ${quickest} ms"
+e2e_note "Speed 50: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
+stop_play
+
+choose "&Options" "&Game" "Speed  50"
+expect_label lblOption "Speed"
+expect_label lblInfo "50"
+probe scroll "$MAIN_TITLE" 100 >/dev/null || e2e_fail "could not move the scroll bar"
+expect_label lblInfo "100"
+choose "&Save"
+expect_label lblInfo "Speed saved"
+menu_items | grep -q $'\tSpeed  100$' || e2e_fail "the Speed item does not read \"Speed  100\" after Save"
+
+saved=$GW_FOLDER/Marrowvane.sav
+[ "$(stat -c %s "$saved")" = 1024 ] || e2e_fail "the saved settings file has $(stat -c %s "$saved") bytes"
+[ "$(byte_at "$saved" "$SPEED_OFFSET")" = 100 ] || e2e_fail "byte $SPEED_OFFSET is $(byte_at "$saved" "$SPEED_OFFSET"), not 100"
+# cmp -l lists each differing byte: its place (from 1) and both values.
+differences=$(cmp -l "$before" "$saved" || true)
+[ "$(wc -l <<<"$differences")" = 1 ] && [ "$(awk '{ print $1 }' <<<"$differences")" = $((SPEED_OFFSET + 1)) ] ||
+  e2e_fail "the saved file differs from the one before elsewhere than in the Speed byte: $(tr '\n' ';' <<<"$differences")"
+e2e_note "saved: 1024 bytes, byte $SPEED_OFFSET = 100, every other byte as before"
+
+kill -0 "$GW_PID" || e2e_fail "Gemwright is gone"
+line=$(status_lines)
+start_play
+wait_until 60 "three whole moves at Speed 100" gaps_at_least "$line" 3
+slowest=$(move_gaps "$line" | sort -n | tail -1)
+[ "$slowest" -lt "$slow_ms" ] || e2e_fail "a move took ${slowest} ms after Speed 100 was saved"
+e2e_note "Speed 100, same program run: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
+stop_play
+summary=$(game_summary)
+[ "$(field wasted_swaps "$summary")" = 0 ] && [ "$(field stray_clicks "$summary")" = 0 ] ||
+  e2e_fail "wasted swaps or stray clicks: $summary"
