@@ -24,7 +24,7 @@ usage() {
 
 seconds=60
 seed=$((RANDOM % 10000))
-speed= frequency= duration=
+speed='' frequency='' duration=''
 while [ $# -gt 0 ]; do
   case $1 in
     --minutes) seconds=$((${2:?} * 60)); shift 2 ;;
@@ -41,6 +41,7 @@ for n in "$seconds" "$seed" ${speed:+"$speed"} ${frequency:+"$frequency"} ${dura
 done
 [ "$seconds" -gt 0 ] || usage
 
+# shellcheck disable=SC2034  # names the script in the harness's messages
 E2E_TEST=play
 E2E_DIR=${GEMWRIGHT_OUT:-$PWD/out}/play/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$E2E_DIR"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # its names are for the scripts that source it
 # The end-to-end harness: the real gemwright.exe and practice-game.exe under
 # Wine, driven and watched through desktop-probe.exe as a user would drive and
 # watch them (menus, the scroll bar, the Ctrl key, other windows). Sourced by
@@ -26,7 +27,7 @@ MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
 # The status texts of the dialogue buttons Gemwright clicks.
 BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
 # xkbevd hears the beep: Wine sounds it as the X server's bell.
-E2E_PACKAGES=(x11-xkb-utils)
+BUILD_PACKAGES+=(x11-xkb-utils)
 
 E2E_PIDS=()
 
@@ -37,26 +38,10 @@ e2e_fail() {
 
 e2e_note() { echo "  [${E2E_TEST:-e2e}] $*"; }
 
-install_e2e_tools() {
-  install_build_tools
-  local missing=()
-  for p in "${E2E_PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" != 0 ]; then
-    echo "missing packages: ${missing[*]} (run as root to install them)" >&2
-    exit 1
-  fi
-  echo "== installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 # The Windows programs, built (or brought up to date) in GEMWRIGHT_WIN_BUILD,
 # by default the test command's Windows build folder.
 build_windows_programs() {
-  E2E_BUILD=${GEMWRIGHT_WIN_BUILD:-${GEMWRIGHT_OUT:-$E2E_ROOT/out}/windows}
+  windows_program_paths
   local log=$E2E_BUILD.e2e-build.log
   mkdir -p "$E2E_BUILD"
   if [ ! -f "$E2E_BUILD/CMakeCache.txt" ]; then
@@ -69,7 +54,6 @@ build_windows_programs() {
   cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect desktop-probe \
     >"$log" 2>&1 || { tail -40 "$log" >&2; e2e_fail "the Windows programs did not build"; }
   export E2E_BUILD
-  windows_program_paths
 }
 
 windows_program_paths() {
@@ -88,7 +72,7 @@ e2e_begin() {
   rm -rf "$E2E_DIR"
   mkdir -p "$E2E_DIR"
   if [ -z "${E2E_SESSION:-}" ]; then
-    install_e2e_tools
+    install_build_tools
     build_windows_programs
     start_wine_session
     E2E_OWN_SESSION=1
@@ -118,8 +102,8 @@ e2e_end() {
 
 # Gives a process of ours ten seconds to end by itself, then ends it.
 end_process() {
-  local pid=$1 i
-  for i in $(seq 100); do
+  local pid=$1
+  for _ in $(seq 100); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -148,12 +132,11 @@ wait_until() {
 
 # --- the practice game ------------------------------------------------------
 
-# start_game SEED SCHEDULE [SCRIPT]: the practice game, its summary file in
-# the test's folder.
+# start_game SEED SCHEDULE: the practice game, its summary file in the
+# test's folder.
 start_game() {
   GAME_SUMMARY=$E2E_DIR/game-summary.json
   local args=(--seed "$1" --schedule "$2" --summary "$(winpath "$GAME_SUMMARY")")
-  if [ -n "${3:-}" ]; then args+=(--script "$(winpath "$3")"); fi
   probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "a practice game from before is still open"
   "$WINE_LOADER" "$E2E_PRACTICE_GAME" "${args[@]}" >>"$E2E_DIR/practice-game.log" 2>&1 &
   GAME_PID=$!
@@ -294,8 +277,8 @@ start_play() {
 # Stops play with the start/stop item, whose caption is the play time: the
 # caption read may have moved on by the time it is chosen, so read it again.
 stop_play() {
-  local caption tries
-  for tries in 1 2 3 4 5; do
+  local caption
+  for _ in 1 2 3 4 5; do
     caption=$(start_caption)
     [ "$caption" = "&Start" ] && return 0
     probe click-menu "$MAIN_TITLE" "$caption" >/dev/null && break

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 
 TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-picture)
 
-install_e2e_tools
+install_build_tools
 build_windows_programs
 start_wine_session
 export E2E_SESSION=1

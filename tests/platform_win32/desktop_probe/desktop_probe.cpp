@@ -289,20 +289,22 @@ HWND FindLabel(const Args& args) {
   return nullptr;
 }
 
+int NoLabel(const Args& args) { return Fail("no label " + args[1] + " in a window titled \"" + args[0] + "\""); }
+
 std::string TextOfLabel(const Args& args) {
   HWND label = FindLabel(args);
   return label ? TextOf(label) : std::string();
 }
 
 int WaitLabel(const Args& args) {
-  if (!FindLabel(args)) return Fail("no label " + args[1] + " in a window titled \"" + args[0] + "\"");
+  if (!FindLabel(args)) return NoLabel(args);
   if (PollUntil(TimeoutFrom(args, 3), [&] { return TextOfLabel(args) == args[2]; })) return 0;
   return Fail("timeout; it shows \"" + Escaped(TextOfLabel(args)) + "\"");
 }
 
 int WatchLabelCommand(const Args& args) {
   HWND label = FindLabel(args);
-  if (!label) return Fail("no label " + args[1] + " in a window titled \"" + args[0] + "\"");
+  if (!label) return NoLabel(args);
   return probe::WatchLabel(label, Escaped) ? 0 : Fail("cannot watch the label");
 }
 
