@@ -18,7 +18,8 @@ cd "$(dirname "$0")/.."
 . scripts/e2e/lib.sh
 
 usage() {
-  sed -n 's/^#   //p' "$0" >&2
+  echo "usage:" >&2
+  sed -n 's/^#   /  /p' "$0" >&2
   exit 2
 }
 
