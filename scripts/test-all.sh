@@ -26,6 +26,9 @@ cmake --build "$out/windows" -j "$jobs"
 start_wine_session
 ctest --test-dir "$out/windows" --output-on-failure -j "$jobs"
 
+echo "== end-to-end: gemwright.exe plays practice-game.exe under Wine"
+E2E_BUILD="$out/windows" "$root/scripts/e2e/run-all.sh"
+
 "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
 
 echo "== all tests passed"
