@@ -33,7 +33,7 @@ constexpr std::array<const char*, kBreachKinds> kBreachNames = {
     "second click made no move",
     "dialogue not dismissed",
     "click not on the game",
-    "game moved since the copy",
+    "game moved, resized or closed since the copy",
     "corner covered at the click",
     "click taken with a selection left from an earlier turn",
 };
@@ -78,13 +78,11 @@ void ClickAudit::Finish() {
 }
 
 int ClickAudit::ProgramBreaches() const {
-  const auto first = counts_.begin() + static_cast<std::ptrdiff_t>(kFirstDesktopBreach);
-  return std::accumulate(counts_.begin(), first, 0);
+  return std::accumulate(counts_.begin(), counts_.begin() + static_cast<std::ptrdiff_t>(Breach::ClickOffGame), 0);
 }
 
-int ClickAudit::DesktopBreaches() const {
-  const auto first = counts_.begin() + static_cast<std::ptrdiff_t>(kFirstDesktopBreach);
-  return std::accumulate(first, counts_.end(), 0);
+int ClickAudit::ClickTimeBreaches() const {
+  return Count(Breach::ClickOffGame) + Count(Breach::GameMovedSinceCopy) + Count(Breach::CornerCoveredAtClick);
 }
 
 std::string ClickAudit::Describe() const {
@@ -116,6 +114,7 @@ void ClickAudit::OnCopyBegins() {
   ++figures_.turns;
   TurnRecord turn;
   turn.tick = program_.Now();
+  turnTicks_.push_back(turn.tick);
   turn.labelAtCopy = program_.fake.toolkit.LabelText(Label::lblInfo);
   turn.writesAtCopy = program_.fake.toolkit.infoWrites.size();
   if (!program_.Running()) Note(Breach::TurnWhileStopped);
@@ -129,6 +128,9 @@ void ClickAudit::OnCopyBegins() {
       Note(Breach::TurnWithoutGame, "render area of the wrong size");
     } else {
       turn.render = game->Render();
+      const Size screen = program_.fake.desktop.ScreenSize();
+      turn.copied = {std::max(turn.area.left, 0), std::max(turn.area.top, 0), std::min(turn.area.right, screen.width),
+                     std::min(turn.area.bottom, screen.height)};
       turn.row = game->Game().Page().row;
       turn.selectionLeft = game->Game().Page().selected.has_value();
       if (!CornersOver(turn.render, turn.area)) Note(Breach::TurnWithCornerCovered);
@@ -168,7 +170,7 @@ void ClickAudit::OnPress(Point at) {
   const int index = turn.clicks++;
   if (index == 0) turn.writesAtFirstClick = program_.fake.toolkit.infoWrites.size();
   if (index >= 2) Note(Breach::ThirdClick);
-  if (!turn.area.Contains(at)) Note(Breach::ClickOutsideCopiedArea);
+  if (!turn.copied.Contains(at)) Note(Breach::ClickOutsideCopiedArea, "at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") beside " + RectText(turn.copied));
   CheckAim(turn, at, index);
   if (DesktopChanged(turn, at)) return;  // the game's answer says nothing about the program then
   pending_ = PendingClick{index, program_.Game()->Game().Stats()};
@@ -203,7 +205,10 @@ bool ClickAudit::DesktopChanged(const TurnRecord& turn, Point at) {
     Note(Breach::ClickOffGame, under == 0 ? "no window there" : "on a window of class " + desktop.Window(under).className);
     changed = true;
   }
-  if (!desktop.Exists(turn.render)) return true;
+  if (!desktop.Exists(turn.render)) {
+    Note(Breach::GameMovedSinceCopy, "closed");
+    return true;
+  }
   const Rect now = desktop.Window(turn.render).rect;
   if (now != turn.area) {
     Note(Breach::GameMovedSinceCopy, "from " + RectText(turn.area) + " to " + RectText(now));
@@ -261,6 +266,7 @@ void ClickAudit::JudgeLeftover(TurnRecord& turn, const PendingClick& click, cons
     return;
   }
   Note(Breach::LeftoverSelection);
+  if (after.strayClicks != before.strayClicks) ++figures_.leftoverStrays;
   if (moved) {
     ++figures_.leftoverMoves;
     if (after.wastedSwaps != before.wastedSwaps) ++figures_.leftoverWasted;

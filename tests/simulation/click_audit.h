@@ -26,7 +26,7 @@ enum class Breach {
   ClickWhileSnoozing,
   ClickWithoutTurn,
   ThirdClick,
-  ClickOutsideCopiedArea,
+  ClickOutsideCopiedArea,  // outside the render area at the copy, or off the screen then
   ClickOffTarget,         // not on the button or a cell of the screen copied
   SwapNotNeighbours,
   SwapLeftHalfDone,       // one click on the board, and play was not stopped after it
@@ -37,7 +37,7 @@ enum class Breach {
   DialogueNotDismissed,
   // The desktop changed after the copy, during the turn's waits.
   ClickOffGame,           // another window, or none, under the click
-  GameMovedSinceCopy,
+  GameMovedSinceCopy,     // moved, resized or closed
   CornerCoveredAtClick,
   // The game still held a cell selected by an earlier swap left half done
   // (stopped between its clicks, or a click that missed the game), and took
@@ -45,7 +45,6 @@ enum class Breach {
   LeftoverSelection,
 };
 inline constexpr int kBreachKinds = static_cast<int>(Breach::LeftoverSelection) + 1;
-inline constexpr Breach kFirstDesktopBreach = Breach::ClickOffGame;
 
 struct AuditFigures {
   std::int64_t turns = 0;
@@ -54,10 +53,11 @@ struct AuditFigures {
   std::int64_t boardClicks = 0;
   std::int64_t swapsMade = 0;
   std::int64_t dialoguesDismissed = 0;
-  // Moves the game made of a leftover selection and a first click, and how
-  // many of them were wasted.
+  // Moves the game made of a leftover selection and a first click, how many
+  // of them were wasted, and clicks the game found no use for after them.
   std::int64_t leftoverMoves = 0;
   std::int64_t leftoverWasted = 0;
+  std::int64_t leftoverStrays = 0;  // a leftover move ended the level: the second click met its dialogue
 };
 
 class ClickAudit {
@@ -70,9 +70,13 @@ class ClickAudit {
   void Finish();
 
   int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
+  // Breaches of the program's own doing.
   int ProgramBreaches() const;
-  int DesktopBreaches() const;
+  // Clicks made although the game had moved or been covered since the copy.
+  int ClickTimeBreaches() const;
   const AuditFigures& Figures() const { return figures_; }
+  // The tick of every turn's screen copy, in order.
+  const std::vector<std::int32_t>& TurnTicks() const { return turnTicks_; }
   // The first breaches, each with its tick and what it concerned.
   std::string Describe() const;
 
@@ -81,6 +85,7 @@ class ClickAudit {
     std::int32_t tick = 0;
     WindowHandle render = 0;  // 0: no game window to copy
     Rect area;
+    Rect copied;              // the part of the area on the screen: all the turn could see
     int row = 0;              // the screen the game showed
     std::string labelAtCopy;
     std::size_t writesAtCopy = 0;
@@ -111,6 +116,7 @@ class ClickAudit {
   std::array<int, kBreachKinds> counts_{};
   std::vector<std::string> examples_;
   AuditFigures figures_;
+  std::vector<std::int32_t> turnTicks_;
 };
 
 }  // namespace gw::sim

@@ -1,10 +1,12 @@
 // Randomised long runs on a desktop that keeps changing under the program:
-// every click lands inside the render area of the turn's screen copy, on the
-// button or cell that copy showed, never while stopped or snoozing or with a
-// corner covered at the copy, and never more than two in one turn.
+// every click lands inside the part of the render area that the turn copied
+// from the screen, on the button or cell that copy showed, never while
+// stopped or snoozing or with a corner covered at the copy, and never more
+// than two in one turn.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/random_user.h"
@@ -20,7 +22,7 @@ struct ChaosCase {
 };
 
 constexpr std::int32_t kRunMs = 15 * 60 * 1000;
-// Snoozes of a few seconds, so that many begin and end in every run.
+// Snoozes every few seconds, so that many begin and end in every run.
 constexpr int kFrequency = 6;
 constexpr int kDuration = 2;
 
@@ -28,35 +30,64 @@ constexpr ChaosCase kCases[] = {
     {101, 95, 5000}, {102, 100, 0x7FFFF000u}, {103, 80, 0xFFFFF000u}, {104, 90, 123456789},
 };
 
+struct ChaosRun {
+  AuditFigures figures;
+  int programBreaches;
+  int clickTimeBreaches;
+  int leftovers;
+  std::string breaches;
+};
+
+ChaosRun RunChaos(const ChaosCase& c) {
+  SimulatedProgram program({c.speed, kFrequency, kDuration}, c.clockStart, c.seed);
+  ClickAudit audit(program);
+  RandomUser user(program, c.seed);
+  user.Begin();
+  program.StartStop();
+  program.Run(kRunMs);
+  audit.Finish();
+  return {audit.Figures(), audit.ProgramBreaches(), audit.ClickTimeBreaches(),
+          audit.Count(Breach::LeftoverSelection), audit.Describe()};
+}
+
+std::vector<ChaosRun> RunAll() {
+  std::vector<ChaosRun> runs;
+  for (const ChaosCase& c : kCases) runs.push_back(RunChaos(c));
+  return runs;
+}
+
 TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
   AuditFigures total;
-  int desktopBreaches = 0;
-  for (const ChaosCase& c : kCases) {
-    SCOPED_TRACE("seed " + std::to_string(c.seed));
-    SimulatedProgram program({c.speed, kFrequency, kDuration}, c.clockStart, c.seed);
-    ClickAudit audit(program);
-    RandomUser user(program, c.seed);
-    user.Begin();
-    program.StartStop();
-    program.Run(kRunMs);
-    audit.Finish();
-
-    EXPECT_EQ(audit.ProgramBreaches(), 0) << audit.Describe();
-    EXPECT_GT(audit.Figures().clicks, 100);
-    desktopBreaches += audit.DesktopBreaches();
-    const AuditFigures& f = audit.Figures();
-    total.turns += f.turns;
-    total.clicks += f.clicks;
-    total.swapsMade += f.swapsMade;
-    total.dialoguesDismissed += f.dialoguesDismissed;
-    std::printf("seed %llu: %lld turns, %lld clicks, %d breaches after the copy\n%s",
-                static_cast<unsigned long long>(c.seed), static_cast<long long>(f.turns),
-                static_cast<long long>(f.clicks), audit.DesktopBreaches(), audit.Describe().c_str());
+  const std::vector<ChaosRun> runs = RunAll();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const ChaosRun& run = runs[i];
+    SCOPED_TRACE("seed " + std::to_string(kCases[i].seed));
+    EXPECT_EQ(run.programBreaches, 0) << run.breaches;
+    EXPECT_GT(run.figures.clicks, 200);
+    total.turns += run.figures.turns;
+    total.clicks += run.figures.clicks;
+    total.swapsMade += run.figures.swapsMade;
+    total.dialoguesDismissed += run.figures.dialoguesDismissed;
+    std::printf("seed %llu: %lld turns, %lld clicks, %d made after the game moved or was covered, "
+                "%d taken with a leftover selection\n",
+                static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
+                static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers);
   }
-  std::printf("%lld turns simulated, %lld clicks checked (%lld swaps, %lld dialogues)\n",
+  std::printf("%lld turns simulated, %lld clicks checked (%lld swaps, %lld dialogues dismissed)\n",
               static_cast<long long>(total.turns), static_cast<long long>(total.clicks),
               static_cast<long long>(total.swapsMade), static_cast<long long>(total.dialoguesDismissed));
-  (void)desktopBreaches;
+}
+
+// A turn aims its clicks by its copy and makes them after its pre-click
+// pause without looking again, so a window moved, resized or laid over a
+// corner during that pause takes the click. Disabled until a turn checks,
+// just before each click, that the game still stands where the copy saw it
+// with its corners in view.
+TEST(ClickSafety, DISABLED_NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
+  const std::vector<ChaosRun> runs = RunAll();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].clickTimeBreaches, 0) << "seed " << kCases[i].seed << "\n" << runs[i].breaches;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,14 @@
 
 namespace gw::sim {
 
+// The longest turn at this speed: the pre-click pause, two clicks with their
+// settle waits and the pause between them, all at the largest turn delay.
+constexpr std::int64_t LongestTurnMs(int speed) {
+  const std::int64_t v = (100 - speed) * 20;
+  const std::int64_t d = v / 2 + v - 1;
+  return d / 2 + (d + 100) + (d + 50) + (d + 1000);
+}
+
 // Milliseconds since `start` for tick readings taken in order, each less
 // than 2^32 ms after the one before.
 class Timeline {

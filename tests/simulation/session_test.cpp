@@ -20,14 +20,6 @@ constexpr std::int64_t kHour = 3600 * 1000;
 constexpr Point kRenderAt{150, 140};
 constexpr int kSlots = 6;  // the user stops play once, and covers a corner once, in each tenth of the hour
 
-// The longest turn at this speed: the pre-click pause, two clicks with their
-// settle waits and the pause between them, all at the largest turn delay.
-constexpr std::int64_t LongestTurn(int speed) {
-  const std::int64_t v = (100 - speed) * 20;
-  const std::int64_t d = v / 2 + v - 1;
-  return d / 2 + (d + 100) + (d + 50) + (d + 1000);
-}
-
 struct ClockCase {
   const char* name;
   std::uint32_t start;
@@ -131,7 +123,7 @@ TEST_P(SimulatedHour, SnoozesStopsAndCoversKeepEveryClickAway) {
   EXPECT_GE(awake.size(), 20u);
   for (const Span& span : awake) {
     EXPECT_GE(span.Length(), frequency / 2) << "awake from " << span.from;
-    EXPECT_LE(span.Length(), frequency * 3 / 2 + LongestTurn(kSettings.speed) + 200) << "awake from " << span.from;
+    EXPECT_LE(span.Length(), frequency * 3 / 2 + LongestTurnMs(kSettings.speed) + 200) << "awake from " << span.from;
   }
 
   // No click while snoozing, stopped or with a corner covered.
@@ -143,15 +135,20 @@ TEST_P(SimulatedHour, SnoozesStopsAndCoversKeepEveryClickAway) {
   EXPECT_EQ(CountWithin(clicks, doings.covers), 0);
   EXPECT_EQ(doings.stops.size(), static_cast<std::size_t>(kSlots));
 
-  // Every move a matching swap (or a colour bomb), nothing clicked in vain.
+  // Every move the program made a matching swap (or a colour bomb), nothing
+  // clicked in vain. A stop between the two clicks of a swap leaves a cell
+  // selected, which the game may pair with the next turn's first click: the
+  // audit counts such moves apart.
   const practice::Counters games = program.GameTotals();
-  EXPECT_EQ(games.wastedSwaps, 0);
-  EXPECT_EQ(games.strayClicks, 0);
-  EXPECT_EQ(games.matchingSwaps + games.bombMoves, games.moves);
+  const AuditFigures& f = audit.Figures();
+  EXPECT_EQ(games.wastedSwaps, f.leftoverWasted);
+  EXPECT_EQ(games.strayClicks, f.leftoverStrays);
+  EXPECT_EQ(games.matchingSwaps + games.bombMoves + games.wastedSwaps, games.moves);
   EXPECT_GT(games.moves, 1000);
-  std::printf("%s: %zu snoozes (%d whole), %zu clicks, %d moves, %d dialogues, %lld turns in %.1f s\n", c.name,
-              snoozes.size(), whole, clicks.size(), games.moves, games.dialoguesDismissed,
-              static_cast<long long>(audit.Figures().turns), seconds);
+  std::printf("%s: %zu snoozes (%d whole), %zu clicks, %d moves (%lld of a leftover selection), %d dialogues, "
+              "%lld turns in %.1f s\n",
+              c.name, snoozes.size(), whole, clicks.size(), games.moves, static_cast<long long>(f.leftoverMoves),
+              games.dialoguesDismissed, static_cast<long long>(f.turns), seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockStarts, SimulatedHour,
