@@ -2,7 +2,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace gw::win32 {
+
+namespace {
+
+// A large area is copied in bands of about half a megabyte: under Wine each
+// BitBlt from the screen is one X image read into fresh memory, and the
+// game area's two megabytes in one piece cost about three times what they
+// cost in four bands.
+constexpr std::int32_t kBandPixels = 128 * 1024;
+
+}  // namespace
 
 struct Win32Screen::Bitmap {
   HDC dc = nullptr;
@@ -56,7 +68,12 @@ bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
   if (area.Empty() || out.size() != static_cast<std::size_t>(area.Width() * area.Height())) return false;
   if (!PrepareBitmap(size)) return false;
   HDC screen = GetDC(nullptr);
-  const BOOL copied = BitBlt(bitmap_->dc, 0, 0, size.width, size.height, screen, area.left, area.top, SRCCOPY);
+  BOOL copied = TRUE;
+  const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / size.width);
+  for (std::int32_t top = 0; copied && top < size.height; top += bandRows) {
+    const std::int32_t rows = std::min(bandRows, size.height - top);
+    copied = BitBlt(bitmap_->dc, 0, top, size.width, rows, screen, area.left, area.top + top, SRCCOPY);
+  }
   ReleaseDC(nullptr, screen);
   if (!copied) return false;
   GdiFlush();  // the bits are read directly, so the copy must have landed

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Idle: the processor use of gemwright.exe over a minute in each state in
+# which it only waits for its timers: ready but never started (no timer
+# runs), playing with no game to be found (Timer1 looks for the window every
+# 100 ms, Timer4 polls the Ctrl key every 50 ms, Timer3 shows the play time
+# every second), and stopped after play (Timer1 still ticks, doing nothing).
+# Beside them bare-window.exe, the main window alone, and the wineserver.
+set -euo pipefail
+# shellcheck source=scripts/bench/lib.sh
+. "$(dirname "$0")/lib.sh"
+bench_begin idle
+seconds=$(bench_seconds 60 5)
+
+# measure NAME PID: the process's and the wineserver's share of a core.
+measure() {
+  measure_cpu "$seconds" "$2" "$(wineserver_pid)"
+  report "$1 (% of a core)" "$(cpu_percent "${CPU_TICKS[0]}" "$CPU_SECONDS")" \
+    "${CPU_TICKS[0]} ticks of 1/$CLOCK_TICKS s in ${CPU_SECONDS}s; wineserver $(cpu_percent "${CPU_TICKS[1]}" "$CPU_SECONDS") %"
+}
+
+bare=$E2E_DIR/bare
+mkdir -p "$bare"
+cp "$BENCH_PROGRAMS/bare-window.exe" "$bare/"
+(cd "$bare" && exec "$WINE_LOADER" ./bare-window.exe) >>"$E2E_DIR/bare-window.log" 2>&1 &
+bare_pid=$!
+E2E_PIDS+=("$bare_pid")
+probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window's window did not appear"
+sleep 2
+measure "bare-window, the window alone" "$bare_pid"
+probe close "$MAIN_TITLE" >/dev/null
+probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window did not close"
+
+make_settings "$E2E_DIR/Marrowvane.sav" 95 0 0
+start_gemwright "$E2E_DIR/Marrowvane.sav"
+sleep 2
+measure "gemwright ready, never started" "$GW_PID"
+start_play
+expect_label lblInfo "Game not found"
+measure "gemwright playing, game not found" "$GW_PID"
+stop_play
+expect_label lblInfo "Paused"
+measure "gemwright stopped after play" "$GW_PID"
+close_gemwright

@@ -1,0 +1,150 @@
+# Shared helpers of the benchmark scripts, on top of the end-to-end harness
+# (scripts/e2e/lib.sh): the benchmark programs of the Windows build, the
+# processor time and memory of a Wine process read from /proc, and one line
+# per figure in $E2E_WORK/results.txt. Sourced, not run.
+#
+# Every script takes --quick: a few seconds per measurement, only to show
+# that the benchmark still runs (its figures mean nothing then).
+
+BENCH_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=scripts/e2e/lib.sh
+. "$BENCH_ROOT/scripts/e2e/lib.sh"
+export E2E_WORK=${E2E_WORK:-${GEMWRIGHT_OUT:-$BENCH_ROOT/out}/bench}
+BENCH_RESULTS=$E2E_WORK/results.txt
+CLOCK_TICKS=$(getconf CLK_TCK)
+
+BENCH_QUICK=
+for arg in "$@"; do
+  case $arg in
+    --quick) BENCH_QUICK=1 ;;
+    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+  esac
+done
+
+# bench_seconds FULL QUICK: how long to measure.
+bench_seconds() { if [ -n "$BENCH_QUICK" ]; then echo "$2"; else echo "$1"; fi; }
+
+# The Windows programs of the end-to-end tests and of the benchmarks, brought
+# up to date unless the caller did so (BENCH_BUILT).
+build_benchmark_programs() {
+  if [ -n "${BENCH_BUILT:-}" ]; then
+    windows_program_paths
+  else
+    build_windows_programs
+    local log=$E2E_BUILD.bench-build.log
+    echo "== building the benchmark programs in $E2E_BUILD"
+    cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright-spin screen-copy-benchmark bare-window \
+      >"$log" 2>&1 || { tail -40 "$log" >&2; e2e_fail "the benchmark programs did not build"; }
+  fi
+  BENCH_PROGRAMS=$E2E_BUILD/benchmarks/win32
+}
+
+# bench_begin NAME: the benchmark's folder (see e2e_begin) and a Wine session
+# of its own, on a virtual display of $SCREEN_SIZE; both end with the script.
+bench_begin() {
+  install_build_tools
+  build_benchmark_programs
+  start_wine_session
+  E2E_SESSION=1
+  E2E_OWN_SESSION=1
+  e2e_begin "$1"
+  mkdir -p "$(dirname "$BENCH_RESULTS")"
+}
+
+# report NAME VALUE [NOTE]: one figure, shown and kept.
+report() {
+  printf '  %-44s %12s  %s\n' "$1" "$2" "${3:-}"
+  printf '%s\t%s\t%s\t%s\n' "$E2E_TEST" "$1" "$2" "${3:-}" >>"$BENCH_RESULTS"
+}
+
+# Processor time (user + system, all threads) of a process so far, in clock ticks.
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+now_seconds() { date +%s.%N; }
+
+# A field of /proc/PID/status in kB: VmHWM (peak resident), VmRSS, RssAnon, RssFile.
+memory_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
+
+# The wineserver of this session's prefix.
+wineserver_pid() {
+  local pid
+  for pid in $(pgrep -x wineserver64 || true) $(pgrep -x wineserver || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
+  done
+}
+
+# cpu_percent TICKS SECONDS: processor time as a share of one core, in %.
+cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$CLOCK_TICKS" 'BEGIN { printf "%.3f", 100 * t / hz / s }'; }
+
+# measure_cpu SECONDS PID...: sleeps SECONDS and sets CPU_TICKS (one value
+# per PID, in order) and CPU_SECONDS to the processor time used meanwhile
+# and the wall time it took.
+measure_cpu() {
+  local seconds=$1 pid start end
+  shift
+  local before=()
+  start=$(now_seconds)
+  for pid in "$@"; do before+=("$(cpu_ticks "$pid")"); done
+  sleep "$seconds"
+  CPU_TICKS=()
+  local i=0
+  for pid in "$@"; do
+    CPU_TICKS+=($(($(cpu_ticks "$pid") - before[i])))
+    i=$((i + 1))
+  done
+  end=$(now_seconds)
+  CPU_SECONDS=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
+}
+
+# start_board_game SEED: the practice game on a session script of moves
+# only, so that no dialogue ever covers its board.
+start_board_game() {
+  local script=$E2E_DIR/board-only.txt
+  echo "moves 1000000" >"$script"
+  GAME_SUMMARY=$E2E_DIR/game-summary.json
+  probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "a practice game from before is still open"
+  "$WINE_LOADER" "$E2E_PRACTICE_GAME" --seed "$1" --schedule off --script "$(winpath "$script")" \
+    --summary "$(winpath "$GAME_SUMMARY")" >>"$E2E_DIR/practice-game.log" 2>&1 &
+  GAME_PID=$!
+  E2E_PIDS+=("$GAME_PID")
+  probe wait-window "$GAME_TITLE" 30000 >/dev/null || e2e_fail "the practice game's window did not appear"
+}
+
+# Gemwright as a user ends it, through its window's close box.
+close_gemwright() {
+  probe close "$MAIN_TITLE" >/dev/null || e2e_fail "no Gemwright window to close"
+  probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright did not close"
+  end_process "$GW_PID"
+}
+
+# use_gemwright EXE: the program start_gemwright starts from now on (it is
+# copied in under the name gemwright.exe).
+use_gemwright() {
+  local folder=$E2E_DIR/program-$(basename "$1" .exe)
+  mkdir -p "$folder"
+  cp "$1" "$folder/gemwright.exe"
+  E2E_GEMWRIGHT=$folder/gemwright.exe
+}
+
+# The native benchmarks, brought up to date in GEMWRIGHT_NATIVE_BUILD (by
+# default the test command's native build folder) unless the caller did so
+# (BENCH_BUILT).
+build_native_benchmarks() {
+  NATIVE_BUILD=${GEMWRIGHT_NATIVE_BUILD:-${GEMWRIGHT_OUT:-$BENCH_ROOT/out}/native}
+  [ -z "${BENCH_BUILT:-}" ] || return 0
+  install_build_tools
+  local log=$NATIVE_BUILD.bench-build.log
+  mkdir -p "$NATIVE_BUILD"
+  [ -f "$NATIVE_BUILD/CMakeCache.txt" ] || cmake -S "$BENCH_ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=Release >"$log"
+  echo "== building the native benchmarks in $NATIVE_BUILD"
+  cmake --build "$NATIVE_BUILD" -j "${JOBS:-2}" --target decision_benchmark memory_growth >"$log" 2>&1 ||
+    { tail -40 "$log" >&2; e2e_fail "the native benchmarks did not build"; }
+}
+
+# bench_native_begin NAME: a benchmark of the native build.
+bench_native_begin() {
+  E2E_TEST=$1
+  mkdir -p "$E2E_WORK"
+  build_native_benchmarks
+  echo "== $E2E_TEST"
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Screen copy per turn: screen-copy-benchmark.exe times a turn's capture of
+# the game area and its readings through the real screen reader, and a copy
+# of the whole screen in the same rounds, on virtual displays of 1280 x 1024
+# and 3840 x 2160 (or of $SCREEN_SIZE alone), with the practice game's board
+# on the screen.
+set -euo pipefail
+if [ -z "${SCREEN_SIZE:-}" ]; then
+  for size in 1280x1024 3840x2160; do SCREEN_SIZE=$size "$0" "$@"; done
+  exit 0
+fi
+# shellcheck source=scripts/bench/lib.sh
+. "$(dirname "$0")/lib.sh"
+bench_begin "screen-copy-$SCREEN_SIZE"
+rounds=$(bench_seconds 300 20)
+
+start_board_game 3
+board_shows() { [ "$(field screen "$(game_summary)")" = 14 ]; }
+wait_until 30 "the practice game's board" board_shows
+sleep 1  # the page is drawn on the game's own thread
+"$WINE_LOADER" "$BENCH_PROGRAMS/screen-copy-benchmark.exe" "$rounds" >"$E2E_DIR/figures.txt" ||
+  e2e_fail "screen-copy-benchmark failed: $(cat "$E2E_DIR/figures.txt")"
+tr -d '\r' <"$E2E_DIR/figures.txt" >"$E2E_DIR/figures.unix"
+e2e_note "$(head -1 "$E2E_DIR/figures.unix")"
+read_move=$(sed -n '1s/.*the turn read: //p' "$E2E_DIR/figures.unix")
+[[ "$read_move" =~ $MOVE_TEXT ]] || e2e_fail "the turns read \"$read_move\", not a move: the board was not on the screen"
+while read -r name _ median _ p90; do
+  report "$SCREEN_SIZE $name (median µs)" "$median" "90th percentile $p90 µs"
+done < <(grep '_us' "$E2E_DIR/figures.unix")
+report "$SCREEN_SIZE whole screen / turn (medians)" "$(awk '/ratio/ { print $2 }' "$E2E_DIR/figures.unix")"
