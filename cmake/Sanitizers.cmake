@@ -5,8 +5,9 @@
 #
 # GEMWRIGHT_SANITIZE: AddressSanitizer and UndefinedBehaviorSanitizer (g++ or
 #   clang); the first fault ends the test with a report.
-# GEMWRIGHT_FUZZ: the libFuzzer targets in fuzz/ (clang only); everything is
-#   also built with coverage feedback for the fuzzer and both sanitizers.
+# GEMWRIGHT_FUZZ: for the libFuzzer targets in fuzz/ (clang only), which the
+#   top CMakeLists.txt then adds; everything is built with coverage feedback
+#   for the fuzzer and both sanitizers.
 option(GEMWRIGHT_SANITIZE "Build the native code with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(GEMWRIGHT_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
 
@@ -32,5 +33,4 @@ add_link_options(-fsanitize=${gw_sanitizers})
 
 if(GEMWRIGHT_FUZZ)
   add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/../fuzz/coverage_ignore.txt)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../fuzz ${PROJECT_BINARY_DIR}/fuzz)
 endif()

@@ -36,7 +36,7 @@ for t in "${targets[@]}"; do
   run="$runs/$t"
   mkdir -p "$run/corpus" "$run/crashes"
   cp "$root/fuzz/corpus/$t/"* "$run/corpus/"
-  if ! "$out/fuzz/fuzz/$(executable "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
+  if ! "$out/fuzz/fuzz/$(executable "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=8192 \
       -print_final_stats=1 -artifact_prefix="$run/crashes/" "$run/corpus" >"$run/log" 2>&1; then
     tail -n 40 "$run/log"
     echo "fuzz target $t failed; the input is in $run/crashes" >&2
