@@ -4,7 +4,8 @@
 # runs), playing with no game to be found (Timer1 looks for the window every
 # 100 ms, Timer4 polls the Ctrl key every 50 ms, Timer3 shows the play time
 # every second), and stopped after play (Timer1 still ticks, doing nothing).
-# Beside them bare-window.exe, the main window alone, and the wineserver.
+# Beside them bare-window.exe, the main window alone, without and with the
+# three timers of play running (ticks that do nothing), and the wineserver.
 set -euo pipefail
 # shellcheck source=scripts/bench/lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -18,17 +19,24 @@ measure() {
     "${CPU_TICKS[0]} ticks of 1/$CLOCK_TICKS s in ${CPU_SECONDS}s; wineserver $(cpu_percent "${CPU_TICKS[1]}" "$CPU_SECONDS") %"
 }
 
-bare=$E2E_DIR/bare
-mkdir -p "$bare"
-cp "$BENCH_PROGRAMS/bare-window.exe" "$bare/"
-(cd "$bare" && exec "$WINE_LOADER" ./bare-window.exe) >>"$E2E_DIR/bare-window.log" 2>&1 &
-bare_pid=$!
-E2E_PIDS+=("$bare_pid")
-probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window's window did not appear"
-sleep 2
-measure "bare-window, the window alone" "$bare_pid"
-probe close "$MAIN_TITLE" >/dev/null
-probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window did not close"
+# bare_window NAME [ARGUMENTS]: bare-window.exe measured like gemwright.exe.
+bare_window() {
+  local name=$1 folder=$E2E_DIR/bare pid
+  shift
+  mkdir -p "$folder"
+  cp "$BENCH_PROGRAMS/bare-window.exe" "$folder/"
+  (cd "$folder" && exec "$WINE_LOADER" ./bare-window.exe "$@") >>"$E2E_DIR/bare-window.log" 2>&1 &
+  pid=$!
+  E2E_PIDS+=("$pid")
+  probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window's window did not appear"
+  sleep 2
+  measure "$name" "$pid"
+  probe close "$MAIN_TITLE" >/dev/null
+  probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "bare-window did not close"
+}
+
+bare_window "bare-window, the window alone"
+bare_window "bare-window with the three play timers" --timers
 
 make_settings "$E2E_DIR/Marrowvane.sav" 95 0 0
 start_gemwright "$E2E_DIR/Marrowvane.sav"
