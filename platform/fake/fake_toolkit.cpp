@@ -28,6 +28,14 @@ constexpr int kTalkWidth = 120;
 constexpr int kCharWidth = 5;
 constexpr int kLineHeight = 13;
 
+// Tick arithmetic wraps like the counter.
+std::int32_t After(std::int32_t tick, std::int32_t ms) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) + static_cast<std::uint32_t>(ms));
+}
+std::int32_t Until(std::int32_t tick, std::int32_t now) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) - static_cast<std::uint32_t>(now));
+}
+
 }  // namespace
 
 FakeToolkit::FakeToolkit(FakeClock& clock) : clock_(clock) {
@@ -67,11 +75,9 @@ void FakeToolkit::At(std::int32_t tick, std::function<void()> action) {
 }
 
 void FakeToolkit::RunFor(std::int32_t ms) {
-  const std::int32_t end = static_cast<std::int32_t>(static_cast<std::uint32_t>(clock_.Now()) +
-                                                     static_cast<std::uint32_t>(ms));
+  const std::int32_t end = After(clock_.Now(), ms);
   for (;;) {
-    const auto left = static_cast<std::int32_t>(static_cast<std::uint32_t>(end) -
-                                                static_cast<std::uint32_t>(clock_.Now()));
+    const std::int32_t left = Until(end, clock_.Now());
     if (left <= 0) return;
     PumpEvents(left);
   }
@@ -89,7 +95,7 @@ void FakeToolkit::SetLabelBold(Label label, bool bold) {
 
 void FakeToolkit::SetTimerEnabled(Timer timer, bool enabled) {
   TimerState& t = timers_[Index(timer)];
-  if (enabled && !t.enabled) t.due = clock_.Now() + t.interval;
+  if (enabled && !t.enabled) t.due = After(clock_.Now(), t.interval);
   t.enabled = enabled;
 }
 
@@ -142,7 +148,7 @@ void FakeToolkit::EndProgram() {
 bool FakeToolkit::DeliverDue() {
   const std::int32_t now = clock_.Now();
   auto due = [now](std::int32_t tick) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) - static_cast<std::uint32_t>(now)) <= 0;
+    return Until(tick, now) <= 0;
   };
   bool delivered = false;
   // Posted events come before timer events, as in a Windows message queue.
@@ -156,7 +162,7 @@ bool FakeToolkit::DeliverDue() {
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     TimerState& t = timers_[i];
     if (!t.enabled || !due(t.due)) continue;
-    t.due = clock_.Now() + t.interval;  // a late timer fires once, not once per period missed
+    t.due = After(clock_.Now(), t.interval);  // a late timer fires once, not once per period missed
     if (events_) events_->OnTimer(static_cast<Timer>(i));
     delivered = true;
   }
@@ -167,7 +173,7 @@ std::int32_t FakeToolkit::TimeToNextEvent() const {
   const std::int32_t now = clock_.Now();
   std::int32_t next = std::numeric_limits<std::int32_t>::max();
   auto consider = [&](std::int32_t tick) {
-    const auto left = static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) - static_cast<std::uint32_t>(now));
+    const std::int32_t left = Until(tick, now);
     next = std::min(next, std::max(left, 0));
   };
   for (const Scheduled& s : scheduled_) consider(s.tick);
