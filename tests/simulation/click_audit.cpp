@@ -87,8 +87,8 @@ int ClickAudit::ClickTimeBreaches() const {
 
 std::string ClickAudit::Describe() const {
   std::ostringstream out;
-  for (int i = 0; i < kBreachKinds; ++i) {
-    if (counts_[static_cast<std::size_t>(i)] > 0) out << kBreachNames[static_cast<std::size_t>(i)] << ": " << counts_[static_cast<std::size_t>(i)] << "\n";
+  for (std::size_t i = 0; i < counts_.size(); ++i) {
+    if (counts_[i] > 0) out << kBreachNames[i] << ": " << counts_[i] << "\n";
   }
   for (const std::string& example : examples_) out << "  " << example << "\n";
   return out.str();
@@ -170,7 +170,10 @@ void ClickAudit::OnPress(Point at) {
   const int index = turn.clicks++;
   if (index == 0) turn.writesAtFirstClick = program_.fake.toolkit.infoWrites.size();
   if (index >= 2) Note(Breach::ThirdClick);
-  if (!turn.copied.Contains(at)) Note(Breach::ClickOutsideCopiedArea, "at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") beside " + RectText(turn.copied));
+  if (!turn.copied.Contains(at)) {
+    Note(Breach::ClickOutsideCopiedArea,
+         "at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") beside " + RectText(turn.copied));
+  }
   CheckAim(turn, at, index);
   if (DesktopChanged(turn, at)) return;  // the game's answer says nothing about the program then
   pending_ = PendingClick{index, program_.Game()->Game().Stats()};
@@ -183,7 +186,8 @@ void ClickAudit::CheckAim(TurnRecord& turn, Point at, int index) {
   if (turn.row != practice::kBoardRow) {
     ++figures_.buttonClicks;
     const Rect button = practice::ButtonOfRow(turn.row);
-    const Rect onScreen{origin.x + button.left, origin.y + button.top, origin.x + button.right, origin.y + button.bottom};
+    const Rect onScreen{origin.x + button.left, origin.y + button.top, origin.x + button.right,
+                        origin.y + button.bottom};
     if (!onScreen.Contains(at)) Note(Breach::ClickOffTarget, where);
     return;
   }
@@ -202,7 +206,8 @@ bool ClickAudit::DesktopChanged(const TurnRecord& turn, Point at) {
   fake::FakeDesktop& desktop = program_.fake.desktop;
   bool changed = false;
   if (const WindowHandle under = desktop.TargetAt(at); under != turn.render) {
-    Note(Breach::ClickOffGame, under == 0 ? "no window there" : "on a window of class " + desktop.Window(under).className);
+    Note(Breach::ClickOffGame,
+         under == 0 ? "no window there" : "on a window of class " + desktop.Window(under).className);
     changed = true;
   }
   if (!desktop.Exists(turn.render)) {

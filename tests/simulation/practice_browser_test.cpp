@@ -71,7 +71,8 @@ TEST_F(PracticeBrowserTest, ShowsTheRenderersPageAndDrawsItAfreshOnlyWhenTheGame
   // Beyond the page's 848 x 600 pixels the render area shows a blank page.
   std::vector<Colour> beyond(1);
   const Rect r = RenderRect();
-  ASSERT_TRUE(fake.desktop.CopyScreen({r.left + kGameArea.width, r.top, r.left + kGameArea.width + 1, r.top + 1}, beyond));
+  const Point right{r.left + kGameArea.width, r.top};
+  ASSERT_TRUE(fake.desktop.CopyScreen({right.x, right.y, right.x + 1, right.y + 1}, beyond));
   EXPECT_EQ(beyond[0], Rgb(240, 240, 240));
 }
 

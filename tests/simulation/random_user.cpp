@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/arithmetic.h"
 #include "engine/game_area.h"
 
 namespace gw::sim {
@@ -54,9 +55,7 @@ void RandomUser::DoSomething() {
 void RandomUser::Later(std::function<void()> action) {
   // Many doings fall within a turn, between its screen copy and its clicks.
   const std::int64_t delay = Draw(0, 2) == 0 ? Draw(10, 400) : Draw(1000, 12000);
-  program_.fake.toolkit.At(static_cast<std::int32_t>(static_cast<std::uint32_t>(program_.Now()) +
-                                                     static_cast<std::uint32_t>(delay)),
-                           std::move(action));
+  program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(delay)), std::move(action));
 }
 
 void RandomUser::Restart() {
@@ -71,7 +70,8 @@ void RandomUser::Do(Doing doing) {
       if (!game) return;
       {
         const Rect render = desktop.Window(game->Render()).rect;
-        const Point at = SomewhereFor({static_cast<std::int32_t>(render.Width()), static_cast<std::int32_t>(render.Height())});
+        const Point at =
+            SomewhereFor({static_cast<std::int32_t>(render.Width()), static_cast<std::int32_t>(render.Height())});
         desktop.MoveTo(game->Frame(), {at.x - test::kBrowserBorder, at.y - test::kBrowserToolbar});
       }
       break;
@@ -115,8 +115,7 @@ void RandomUser::Do(Doing doing) {
       if (!program_.Running()) return;
       program_.fake.keys.controlDown = true;
       const std::int64_t held = Draw(20, 150);
-      program_.fake.toolkit.At(static_cast<std::int32_t>(static_cast<std::uint32_t>(program_.Now()) +
-                                                         static_cast<std::uint32_t>(held)),
+      program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(held)),
                                [this] { program_.fake.keys.controlDown = false; });
       Later([this] { Restart(); });
       break;

@@ -62,8 +62,9 @@ std::vector<Span> AwakeBetween(const std::vector<Snooze>& snoozes, const std::ve
   std::vector<Span> awake;
   for (std::size_t i = 1; i < snoozes.size(); ++i) {
     const Span between{snoozes[i - 1].span.to, snoozes[i].span.from};
-    const bool stopped = std::any_of(stops.begin(), stops.end(),
-                                     [&](const Span& stop) { return stop.from <= between.to && stop.to >= between.from; });
+    const bool stopped = std::any_of(stops.begin(), stops.end(), [&](const Span& stop) {
+      return stop.from <= between.to && stop.to >= between.from;
+    });
     if (!snoozes[i - 1].cut && !snoozes[i].cut && !stopped) awake.push_back(between);
   }
   return awake;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/arithmetic.h"
 #include "settings/level_scale.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/session_log.h"
@@ -53,8 +54,7 @@ class SimulatedHour : public testing::TestWithParam<ClockCase> {
   }
 
   void Schedule(std::int64_t at, std::function<void()> action) {
-    program.fake.toolkit.At(static_cast<std::int32_t>(static_cast<std::uint32_t>(start) + static_cast<std::uint32_t>(at)),
-                            std::move(action));
+    program.fake.toolkit.At(TickAfter(start, static_cast<std::int32_t>(at)), std::move(action));
   }
   std::int64_t Now() { return timeline.At(program.Now()); }
 
@@ -92,7 +92,7 @@ class SimulatedHour : public testing::TestWithParam<ClockCase> {
   WindowHandle coverWindow = 0;
 };
 
-TEST_P(SimulatedHour, SnoozesStopsAndCoversKeepEveryClickAway) {
+TEST_P(SimulatedHour, NoClickWhileSnoozingOrStoppedAndNoTurnAimsAtACoveredGame) {
   const auto began = std::chrono::steady_clock::now();
   std::mt19937 random(static_cast<std::uint32_t>(c.seed));
   PlanDoings(random);
@@ -126,14 +126,24 @@ TEST_P(SimulatedHour, SnoozesStopsAndCoversKeepEveryClickAway) {
     EXPECT_LE(span.Length(), frequency * 3 / 2 + LongestTurnMs(kSettings.speed) + 200) << "awake from " << span.from;
   }
 
-  // No click while snoozing, stopped or with a corner covered.
+  // No click while snoozing or stopped.
   const std::vector<std::int64_t> clicks = ClickTimes(program.fake.pointer.events, start);
   std::vector<Span> snoozeSpans;
   for (const Snooze& snooze : snoozes) snoozeSpans.push_back(snooze.span);
   EXPECT_EQ(CountWithin(clicks, snoozeSpans), 0);
   EXPECT_EQ(CountWithin(clicks, doings.stops), 0);
-  EXPECT_EQ(CountWithin(clicks, doings.covers), 0);
   EXPECT_EQ(doings.stops.size(), static_cast<std::size_t>(kSlots));
+  // No turn copies the screen while a corner is covered, so no click is aimed
+  // at a covered game. A cover that comes during a turn's waits, after its
+  // copy, may still meet one of its clicks: those are counted, not excused
+  // (see ClickSafety).
+  std::vector<Span> covered;
+  for (const Span& cover : doings.covers) covered.push_back({cover.from, cover.to - 1});
+  std::vector<std::int64_t> copies;
+  Timeline copyTime(start);
+  for (const std::int32_t tick : audit.TurnTicks()) copies.push_back(copyTime.At(tick));
+  EXPECT_EQ(CountWithin(copies, covered), 0);
+  EXPECT_EQ(CountWithin(clicks, covered), audit.Count(Breach::CornerCoveredAtClick));
 
   // Every move the program made a matching swap (or a colour bomb), nothing
   // clicked in vain. A stop between the two clicks of a swap leaves a cell
@@ -145,10 +155,11 @@ TEST_P(SimulatedHour, SnoozesStopsAndCoversKeepEveryClickAway) {
   EXPECT_EQ(games.strayClicks, f.leftoverStrays);
   EXPECT_EQ(games.matchingSwaps + games.bombMoves + games.wastedSwaps, games.moves);
   EXPECT_GT(games.moves, 1000);
-  std::printf("%s: %zu snoozes (%d whole), %zu clicks, %d moves (%lld of a leftover selection), %d dialogues, "
-              "%lld turns in %.1f s\n",
-              c.name, snoozes.size(), whole, clicks.size(), games.moves, static_cast<long long>(f.leftoverMoves),
-              games.dialoguesDismissed, static_cast<long long>(f.turns), seconds);
+  std::printf("%s: %zu snoozes (%d whole), %zu clicks (%d after a cover came mid-turn), %d moves (%lld of a "
+              "leftover selection), %d dialogues, %lld turns in %.1f s\n",
+              c.name, snoozes.size(), whole, clicks.size(), CountWithin(clicks, covered), games.moves,
+              static_cast<long long>(f.leftoverMoves), games.dialoguesDismissed, static_cast<long long>(f.turns),
+              seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockStarts, SimulatedHour,
