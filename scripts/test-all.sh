@@ -24,7 +24,9 @@ cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$out/windows" -j "$jobs"
 start_wine_session
-ctest --test-dir "$out/windows" --output-on-failure -j "$jobs"
+# The long simulations are portable code already run natively under the
+# sanitizers; under Wine they would only repeat themselves, slowly.
+ctest --test-dir "$out/windows" --output-on-failure -j "$jobs" -LE simulation
 
 echo "== end-to-end: gemwright.exe plays practice-game.exe under Wine"
 E2E_BUILD="$out/windows" "$root/scripts/e2e/run-all.sh"
