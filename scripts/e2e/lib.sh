@@ -26,8 +26,9 @@ DURATION_OFFSET=327
 MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
 # The status texts of the dialogue buttons Gemwright clicks.
 BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
-# xkbevd hears the beep: Wine sounds it as the X server's bell.
-BUILD_PACKAGES+=(x11-xkb-utils)
+# xkbevd hears the beep: Wine sounds it as the X server's bell. xdotool
+# presses keys on the X server's keyboard.
+BUILD_PACKAGES+=(x11-xkb-utils xdotool)
 
 E2E_PIDS=()
 
@@ -87,6 +88,7 @@ e2e_begin() {
 # them, then any process of ours that is still there.
 e2e_end() {
   local status=$?
+  if [ -n "${E2E_CTRL_HELD:-}" ]; then xdotool keyup Control_L; fi
   if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
   probe close "$COVER_TITLE" >/dev/null 2>&1 || true
   probe close "$GAME_TITLE" >/dev/null 2>&1 || true
@@ -235,15 +237,18 @@ expect_label() {
 # $STATUS_LOG, the tick in milliseconds.
 watch_status() {
   STATUS_LOG=$E2E_DIR/status.log
-  probe watch-label "$MAIN_TITLE" lblInfo >"$STATUS_LOG" 2>&1 &
+  probe watch-label "$MAIN_TITLE" lblInfo >"$STATUS_LOG" 2>>"$E2E_DIR/status-watch.log" &
   E2E_PIDS+=("$!")
   wait_until 30 "the status watcher" test -s "$STATUS_LOG"
 }
 
 status_lines() { wc -l <"$STATUS_LOG"; }
 
+# status_log_after LINE: the lines of the status log after that many.
+status_log_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG"; }
+
 # status_after LINE: the status texts written after that many lines.
-status_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG" | cut -f2-; }
+status_after() { status_log_after "$1" | cut -f2-; }
 
 # status_seen_after LINE REGEX: whether such a text was written since.
 status_seen_after() { status_after "$1" | grep -Eq "$2"; }
@@ -284,6 +289,29 @@ stop_play() {
     probe click-menu "$MAIN_TITLE" "$caption" >/dev/null && break
   done
   wait_until 30 "play to stop (caption \"&Start\")" start_caption_is "&Start"
+}
+
+# --- the keyboard ----------------------------------------------------------------
+
+# Presses Ctrl for a moment on the X server's keyboard, as a real key press
+# comes, while the practice game has the focus. CTRL_SEEN_AT: the tick count
+# when the key reached Windows' key state. (Wine lets go of a key that only SendInput
+# pressed as soon as the pointer moves, since the X server never saw it go
+# down; and the program moves the pointer with every click.)
+press_ctrl_in_game() {
+  local seen=$E2E_DIR/ctrl-seen.txt
+  probe focus "$GAME_TITLE" >/dev/null || e2e_fail "the practice game did not take the focus"
+  probe wait-ctrl 30000 >"$seen" &
+  local watcher=$!
+  wait_until 30 "the key watcher" grep -q '^waiting$' "$seen"
+  E2E_CTRL_HELD=1
+  xdotool keydown Control_L
+  wait_until 30 "Ctrl to be seen down" grep -q '^[0-9]' "$seen"
+  sleep 0.2  # a key press lasts a moment
+  xdotool keyup Control_L
+  E2E_CTRL_HELD=
+  wait "$watcher"
+  CTRL_SEEN_AT=$(grep '^[0-9]' "$seen")
 }
 
 # --- the beep -----------------------------------------------------------------

@@ -22,8 +22,10 @@ expect_status_after 0 "$MOVE_TEXT" 30 "a first move"
 line=$(status_lines)
 expect_status_after "$line" "$MOVE_TEXT" 30 "a second move"
 
-pressed=$(probe press-ctrl "$GAME_TITLE") || e2e_fail "could not press Ctrl with the game in front: $pressed"
-stopped_line() { awk -F'\t' -v t="$pressed" '$1 >= t && $2 == "Paused" { print; exit }' "$STATUS_LOG"; }
+line=$(status_lines)
+press_ctrl_in_game
+pressed=$CTRL_SEEN_AT
+stopped_line() { status_log_after "$line" | awk -F'\t' '$2 == "Paused" { print; exit }'; }
 has_stopped() { [ -n "$(stopped_line)" ]; }
 wait_until 10 "\"Paused\" after Ctrl" has_stopped
 stopped=$(stopped_line | cut -f1)

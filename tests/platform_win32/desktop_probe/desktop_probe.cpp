@@ -203,6 +203,20 @@ int PressCtrl(const Args& args) {
   return 0;
 }
 
+// Waits until either Ctrl key is down, by whatever means it was pressed. The
+// key state is asked afresh each time; the asynchronous one may lag behind.
+int WaitCtrl(const Args& args) {
+  const ULONGLONG deadline = GetTickCount64() + TimeoutFrom(args, 0);
+  std::printf("waiting\n");
+  std::fflush(stdout);
+  while (GetKeyState(VK_CONTROL) >= 0) {
+    if (GetTickCount64() >= deadline) return Fail("timeout");
+    Sleep(1);
+  }
+  std::printf("%lu\n", GetTickCount());
+  return 0;
+}
+
 int Cursor(const Args&) {
   POINT p{};
   GetCursorPos(&p);
@@ -426,6 +440,7 @@ const Command kCommands[] = {
     {"close", "TITLE", 1, 1, Close},
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
+    {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl},
     {"cursor", "", 0, 0, Cursor},
     {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
