@@ -6,6 +6,8 @@
 # every second), and stopped after play (Timer1 still ticks, doing nothing).
 # Beside them bare-window.exe, the main window alone, without and with the
 # three timers of play running (ticks that do nothing), and the wineserver.
+# With BENCH_COMPARE_BUILD set to another Windows build folder, that build's
+# gemwright.exe is measured after ours, in the same way.
 set -euo pipefail
 # shellcheck source=scripts/bench/lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -16,7 +18,7 @@ seconds=$(bench_seconds 60 5)
 measure() {
   measure_cpu "$seconds" "$2" "$(wineserver_pid)"
   report "$1 (% of a core)" "$(cpu_percent "${CPU_TICKS[0]}" "$CPU_SECONDS")" \
-    "${CPU_TICKS[0]} ticks of 1/$CLOCK_TICKS s in ${CPU_SECONDS}s; wineserver $(cpu_percent "${CPU_TICKS[1]}" "$CPU_SECONDS") %"
+    "$(cpu_note 0); wineserver $(cpu_percent_ns "${CPU_NS[1]}" "$CPU_SECONDS") %"
 }
 
 # bare_window NAME [ARGUMENTS]: bare-window.exe measured like gemwright.exe.
@@ -39,13 +41,23 @@ bare_window "bare-window, the window alone"
 bare_window "bare-window with the three play timers" --timers
 
 make_settings "$E2E_DIR/Marrowvane.sav" 95 0 0
-start_gemwright "$E2E_DIR/Marrowvane.sav"
-sleep 2
-measure "gemwright ready, never started" "$GW_PID"
-start_play
-expect_label lblInfo "Game not found"
-measure "gemwright playing, game not found" "$GW_PID"
-stop_play
-expect_label lblInfo "Paused"
-measure "gemwright stopped after play" "$GW_PID"
-close_gemwright
+
+# gemwright_states NAME: the program start_gemwright starts, in the three states.
+gemwright_states() {
+  start_gemwright "$E2E_DIR/Marrowvane.sav"
+  sleep 2
+  measure "$1 ready, never started" "$GW_PID"
+  start_play
+  expect_label lblInfo "Game not found"
+  measure "$1 playing, game not found" "$GW_PID"
+  stop_play
+  expect_label lblInfo "Paused"
+  measure "$1 stopped after play" "$GW_PID"
+  close_gemwright
+}
+
+gemwright_states gemwright
+if [ -n "${BENCH_COMPARE_BUILD:-}" ]; then
+  use_gemwright "$BENCH_COMPARE_BUILD/gemwright.exe" compared
+  gemwright_states gemwright-compared
+fi

@@ -57,8 +57,13 @@ report() {
   printf '%s\t%s\t%s\t%s\n' "$E2E_TEST" "$1" "$2" "${3:-}" >>"$BENCH_RESULTS"
 }
 
-# Processor time (user + system, all threads) of a process so far, in clock ticks.
+# Processor time (user + system, all threads) of a process so far, in clock
+# ticks, as /proc/PID/stat counts it.
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+
+# The same in nanoseconds, as the scheduler measures it (/proc/PID/task/*/schedstat):
+# exact where the clock ticks only sample.
+cpu_nanoseconds() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
 
 now_seconds() { date +%s.%N; }
 
@@ -69,31 +74,43 @@ memory_kib() { awk -v f="$2:" '$1 == f { print $2 }' "/proc/$1/status"; }
 wineserver_pid() {
   local pid
   for pid in $(pgrep -x wineserver64 || true) $(pgrep -x wineserver || true); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
   done
 }
 
 # cpu_percent TICKS SECONDS: processor time as a share of one core, in %.
 cpu_percent() { awk -v t="$1" -v s="$2" -v hz="$CLOCK_TICKS" 'BEGIN { printf "%.3f", 100 * t / hz / s }'; }
 
-# measure_cpu SECONDS PID...: sleeps SECONDS and sets CPU_TICKS (one value
-# per PID, in order) and CPU_SECONDS to the processor time used meanwhile
-# and the wall time it took.
+# cpu_percent_ns NANOSECONDS SECONDS: the same from the scheduler's count.
+cpu_percent_ns() { awk -v t="$1" -v s="$2" 'BEGIN { printf "%.3f", 100 * t / 1e9 / s }'; }
+
+# measure_cpu SECONDS PID...: sleeps SECONDS and sets CPU_TICKS and CPU_NS
+# (one value per PID, in order) to the processor time each used meanwhile,
+# and CPU_SECONDS to the wall time it took.
 measure_cpu() {
-  local seconds=$1 pid start end
+  local seconds=$1 pid start end i=0
   shift
-  local before=()
+  local ticks=() ns=()
   start=$(now_seconds)
-  for pid in "$@"; do before+=("$(cpu_ticks "$pid")"); done
+  for pid in "$@"; do
+    ticks+=("$(cpu_ticks "$pid")")
+    ns+=("$(cpu_nanoseconds "$pid")")
+  done
   sleep "$seconds"
   CPU_TICKS=()
-  local i=0
+  CPU_NS=()
   for pid in "$@"; do
-    CPU_TICKS+=($(($(cpu_ticks "$pid") - before[i])))
+    CPU_TICKS+=($(($(cpu_ticks "$pid") - ticks[i])))
+    CPU_NS+=($(($(cpu_nanoseconds "$pid") - ns[i])))
     i=$((i + 1))
   done
   end=$(now_seconds)
   CPU_SECONDS=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
+}
+
+# cpu_note I: how the figure of the I-th process measured came about.
+cpu_note() {
+  echo "${CPU_TICKS[$1]} ticks of 1/$CLOCK_TICKS s in ${CPU_SECONDS}s; scheduler: $(cpu_percent_ns "${CPU_NS[$1]}" "$CPU_SECONDS") %"
 }
 
 # start_board_game SEED: the practice game on a session script of moves
@@ -117,10 +134,10 @@ close_gemwright() {
   end_process "$GW_PID"
 }
 
-# use_gemwright EXE: the program start_gemwright starts from now on (it is
-# copied in under the name gemwright.exe).
+# use_gemwright EXE NAME: the program start_gemwright starts from now on,
+# copied in under the name gemwright.exe.
 use_gemwright() {
-  local folder=$E2E_DIR/program-$(basename "$1" .exe)
+  local folder=$E2E_DIR/program-$2
   mkdir -p "$folder"
   cp "$1" "$folder/gemwright.exe"
   E2E_GEMWRIGHT=$folder/gemwright.exe

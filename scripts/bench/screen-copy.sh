@@ -3,7 +3,8 @@
 # the game area and its readings through the real screen reader, and a copy
 # of the whole screen in the same rounds, on virtual displays of 1280 x 1024
 # and 3840 x 2160 (or of $SCREEN_SIZE alone), with the practice game's board
-# on the screen.
+# on the screen. With BENCH_COMPARE_BUILD set to another Windows build folder,
+# that build's benchmark runs beside ours in the same session.
 set -euo pipefail
 if [ -z "${SCREEN_SIZE:-}" ]; then
   for size in 1280x1024 3840x2160; do SCREEN_SIZE=$size "$0" "$@"; done
@@ -18,13 +19,26 @@ start_board_game 3
 board_shows() { [ "$(field screen "$(game_summary)")" = 14 ]; }
 wait_until 30 "the practice game's board" board_shows
 sleep 1  # the page is drawn on the game's own thread
-"$WINE_LOADER" "$BENCH_PROGRAMS/screen-copy-benchmark.exe" "$rounds" >"$E2E_DIR/figures.txt" ||
-  e2e_fail "screen-copy-benchmark failed: $(cat "$E2E_DIR/figures.txt")"
-tr -d '\r' <"$E2E_DIR/figures.txt" >"$E2E_DIR/figures.unix"
-e2e_note "$(head -1 "$E2E_DIR/figures.unix")"
-read_move=$(sed -n '1s/.*the turn read: //p' "$E2E_DIR/figures.unix")
-[[ "$read_move" =~ $MOVE_TEXT ]] || e2e_fail "the turns read \"$read_move\", not a move: the board was not on the screen"
-while read -r name _ median _ p90; do
-  report "$SCREEN_SIZE $name (median µs)" "$median" "90th percentile $p90 µs"
-done < <(grep '_us' "$E2E_DIR/figures.unix")
-report "$SCREEN_SIZE whole screen / turn (medians)" "$(awk '/ratio/ { print $2 }' "$E2E_DIR/figures.unix")"
+
+# run_benchmark NAME EXE: one run of the benchmark, its figures reported under NAME.
+run_benchmark() {
+  local figures=$E2E_DIR/figures-$1.txt read_move
+  "$WINE_LOADER" "$2" "$rounds" | tr -d '\r' >"$figures" || e2e_fail "screen-copy-benchmark failed: $(cat "$figures")"
+  e2e_note "$1: $(head -1 "$figures")"
+  read_move=$(sed -n '1s/.*the turn read: //p' "$figures")
+  [[ "$read_move" =~ $MOVE_TEXT ]] || e2e_fail "the turns read \"$read_move\", not a move: the board was not on the screen"
+  while read -r name _ median _ p90; do
+    report "$SCREEN_SIZE $1 $name (median µs)" "$median" "90th percentile $p90 µs"
+  done < <(grep '_us' "$figures")
+  report "$SCREEN_SIZE $1 whole screen / turn (medians)" "$(awk '/ratio/ { print $2 }' "$figures")"
+}
+
+if [ -z "${BENCH_COMPARE_BUILD:-}" ]; then
+  run_benchmark ours "$BENCH_PROGRAMS/screen-copy-benchmark.exe"
+else
+  # Another build's screen reader beside ours, taking turns, twice each.
+  for pass in 1 2; do
+    run_benchmark "ours-$pass" "$BENCH_PROGRAMS/screen-copy-benchmark.exe"
+    run_benchmark "compared-$pass" "$BENCH_COMPARE_BUILD/benchmarks/win32/screen-copy-benchmark.exe"
+  done
+fi
