@@ -70,7 +70,9 @@ void DrawSidePanel(PageImage& image) {
 
 }  // namespace
 
-void DrawBackground(PageImage& image) {
+namespace {
+PageImage PaintBackground() {
+  PageImage image;
   for (int y = 0; y < kGameArea.height; ++y) {
     const Colour row = Mix(Rgb(26, 16, 64), Rgb(70, 30, 96), static_cast<double>(y) / kGameArea.height);
     for (int x = 0; x < kGameArea.width; ++x) {
@@ -79,6 +81,13 @@ void DrawBackground(PageImage& image) {
       image.Set({x, y}, band ? Mix(row, Rgb(255, 255, 255), 0.04) : row);
     }
   }
+  return image;
+}
+}  // namespace
+
+void DrawBackground(PageImage& image) {
+  static const PageImage background = PaintBackground();
+  image = background;
 }
 
 void DrawBoardPage(PageImage& image, const PageState& page) {

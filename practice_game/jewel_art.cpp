@@ -42,15 +42,29 @@ Colour Shade(const JewelLook& look, double t) {
   return t < 0.7 ? Mix(look.dark, look.base, t / 0.7) : Mix(look.base, look.light, (t - 0.7) / 0.6);
 }
 
-// Signed distance to a regular polygon and the outward normal of its nearest side.
-double PolygonDistance(Vec p, int sides, double angle, double radius, Vec* normal) {
+// A regular polygon's sides, as outward normals and the apothem.
+struct Polygon {
+  std::array<Vec, 8> normals{};
+  int sides = 0;
+  double apothem = 0;
+};
+
+Polygon MakePolygon(int sides, double angle, double radius) {
+  Polygon polygon;
   const double step = 2 * std::numbers::pi / sides;
   const double first = angle * std::numbers::pi / 180 + step / 2;
-  const double apothem = radius * std::cos(step / 2);
+  polygon.sides = sides;
+  polygon.apothem = radius * std::cos(step / 2);
+  for (int i = 0; i < sides; ++i) polygon.normals[i] = {std::cos(first + i * step), std::sin(first + i * step)};
+  return polygon;
+}
+
+// Signed distance to the polygon and the outward normal of its nearest side.
+double PolygonDistance(Vec p, const Polygon& polygon, Vec* normal) {
   double best = -1e9;
-  for (int i = 0; i < sides; ++i) {
-    const Vec n{std::cos(first + i * step), std::sin(first + i * step)};
-    const double d = p.x * n.x + p.y * n.y - apothem;
+  for (int i = 0; i < polygon.sides; ++i) {
+    const Vec n = polygon.normals[i];
+    const double d = p.x * n.x + p.y * n.y - polygon.apothem;
     if (d > best) {
       best = d;
       if (normal) *normal = n;
@@ -66,13 +80,14 @@ void DrawCut(PageImage& image, Vec centre, double radius, const JewelLook& look)
   const double bevel = radius * 0.28;
   const Rect bounds{static_cast<int>(c.x - r) - 1, static_cast<int>(c.y - r) - 1, static_cast<int>(c.x + r) + 2,
                     static_cast<int>(c.y + r) + 2};
+  const Polygon polygon = MakePolygon(look.sides, look.vertexAngle, r);
   PaintShape(
       image, bounds,
-      [&](Vec p) { return PolygonDistance({p.x - c.x, p.y - c.y}, look.sides, look.vertexAngle, r, nullptr); },
+      [&](Vec p) { return PolygonDistance({p.x - c.x, p.y - c.y}, polygon, nullptr); },
       [&](Vec p, double depth) {
         const Vec q{p.x - c.x, p.y - c.y};
         Vec n;
-        PolygonDistance(q, look.sides, look.vertexAngle, r, &n);
+        PolygonDistance(q, polygon, &n);
         const double facet = -(n.x * kLight.x + n.y * kLight.y);
         double t = depth < bevel ? 0.62 - 0.5 * facet : 0.95 - 0.25 * (q.x * kLight.x + q.y * kLight.y) / -r;
         if (depth < 1.2) t *= 0.6;

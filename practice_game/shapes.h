@@ -20,7 +20,10 @@ inline double RoundedBoxDistance(Vec p, const Rect& box, double radius) {
   const double halfH = (box.bottom - box.top) / 2.0;
   const double qx = std::abs(p.x - (box.left + halfW)) - (halfW - radius);
   const double qy = std::abs(p.y - (box.top + halfH)) - (halfH - radius);
-  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+  const double a = std::max(qx, 0.0);
+  const double b = std::max(qy, 0.0);
+  const double outside = a == 0 ? b : b == 0 ? a : std::hypot(a, b);
+  return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
 // Paints every pixel of `bounds` inside the shape; `paint` gets the pixel's
