@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/game_area.h"
+#include "engine/game_view.h"
 #include "engine/waits.h"
 
 namespace gw {
@@ -31,17 +31,9 @@ void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& o
   Pause(platform.toolkit, platform.clock, kResizeSettleMs);
 }
 
-bool CornersVisible(WindowManager& windows, WindowHandle render, const Rect& area) {
-  for (const Point offset : kCornerTestPoints) {
-    const Point p{area.left + offset.x, area.top + offset.y};
-    if (windows.WindowAt(p) != render) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-std::optional<Rect> LocateGame(DriverState& state, const Platform& platform) {
+std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
   WindowManager& windows = platform.windows;
   Toolkit& toolkit = platform.toolkit;
   const WindowHandle browser = FindGameWindow(windows);
@@ -70,11 +62,11 @@ std::optional<Rect> LocateGame(DriverState& state, const Platform& platform) {
   }
   state.GameOriginX = area->left;
   state.GameOriginY = area->top;
-  if (!CornersVisible(windows, render, *area)) {
+  if (!CornersInView(windows, render, *area)) {
     ShowStatusOnce(toolkit, "Corner hidden");
     return std::nullopt;
   }
-  return area;
+  return GameWindow{browser, render, *area};
 }
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/driver_state.h"
+#include "engine/game_area.h"
 #include "platform/platform.h"
 
 namespace gw {
@@ -18,14 +19,12 @@ inline constexpr std::array<std::string_view, 4> kGameWindowTitles = {
     "undefined - Torch",
 };
 inline constexpr std::string_view kRenderAreaClass = "Chrome_RenderWidgetHostHWND";
-
-// Offsets from the game origin that must all lie over the render area.
-inline constexpr std::array<Point, 4> kCornerTestPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
 inline constexpr std::int32_t kResizeSettleMs = 500;
 
-// The render area's rectangle when the game can be played this tick. Records
-// the game origin once the area has the right size. Otherwise shows why in
-// the status line (resizing the browser when its size is off) and gives nothing.
-std::optional<Rect> LocateGame(DriverState& state, const Platform& platform);
+// The game's windows and render area when the game can be played this tick.
+// Records the game origin once the area has the right size. Otherwise shows
+// why in the status line (resizing the browser when its size is off) and
+// gives nothing.
+std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform);
 
 }  // namespace gw

@@ -25,15 +25,15 @@ void PlayDriver::Tick() {
   const std::int16_t frequency = ReadSetting(settings_.text, kSettingPositions.frequency);
   const std::int16_t duration = ReadSetting(settings_.text, kSettingPositions.duration);
   if (!AdvanceSnooze(state_, platform_, random_, frequency, duration)) return;
-  const std::optional<Rect> area = LocateGame(state_, platform_);
-  if (!area) return;
+  const std::optional<GameWindow> game = LocateGame(state_, platform_);
+  if (!game) return;
   if (state_.StartBeepPending) {
-    platform_.pointer.MoveCursor({area->left + kStartPointerOffset.x, area->top + kStartPointerOffset.y});
+    platform_.pointer.MoveCursor({game->area.left + kStartPointerOffset.x, game->area.top + kStartPointerOffset.y});
     platform_.toolkit.Beep();
     state_.StartBeepPending = false;
   }
   const int speed = ReadSetting(settings_.text, kSettingPositions.speed);
-  PlayTurn(platform_, random_, picBack_, {state_.GameOriginX, state_.GameOriginY}, speed);
+  PlayTurn(platform_, random_, picBack_, *game, speed);
   platform_.toolkit.PumpEvents(0);
 }
 

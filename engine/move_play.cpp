@@ -16,45 +16,55 @@ constexpr std::int32_t kBetweenClicks = 50;
 constexpr std::int32_t kSecondClickSettle = 1000;
 constexpr std::int32_t kNoMoveWait = 200;
 
-// Each click draws its own two numbers, the first for x, the second for y.
+// Each click point draws its own two numbers, the first for x, the second for y.
 Point DrawClickPoint(const Turn& turn, Cell cell) {
   const double r1 = turn.random.Next();
   const double r2 = turn.random.Next();
-  return CheckedClickPoint(turn, CellClickPoint(turn.origin, cell, r1, r2));
+  return CheckedClickPoint(turn, CellClickPoint(turn.Origin(), cell, r1, r2));
 }
 
-void ClickCell(const Turn& turn, Cell cell, std::int32_t settle) {
-  ClickAt(turn.platform, DrawClickPoint(turn, cell), turn.delay + settle);
+struct MovePoints {
+  Point first;
+  Point second;
+};
+
+// Both points of a move are drawn, and held to the copy, before its first
+// click, so that a point beside the copy never leaves a move half made.
+MovePoints DrawMovePoints(const Turn& turn, const Move& move) {
+  const Point first = DrawClickPoint(turn, move.first);
+  return {first, DrawClickPoint(turn, move.second)};
 }
 
 void PlaySwap(const Turn& turn, const Move& move) {
   Toolkit& toolkit = turn.platform.toolkit;
   Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
   if (!IsRunning(toolkit)) return;
-  // The point is drawn before the label turns bold, so a point that faults
-  // never leaves it bold.
-  const Point first = DrawClickPoint(turn, move.first);
+  // The points are drawn and the game looked at before the label turns bold,
+  // so a fault never leaves it bold; nothing waits between look and click.
+  const MovePoints points = DrawMovePoints(turn, move);
+  CheckGameInView(turn, points.first);
   toolkit.SetLabelBold(Label::lblInfo, true);
-  ClickAt(turn.platform, first, turn.delay + kFirstClickSettle);
+  ClickAt(turn.platform, points.first, turn.delay + kFirstClickSettle);
   toolkit.SetLabelBold(Label::lblInfo, false);
   Pause(toolkit, turn.platform.clock, turn.delay + kBetweenClicks);
   if (!IsRunning(toolkit)) return;
-  ClickCell(turn, move.second, kSecondClickSettle);
+  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle);
 }
 
 void PlayBomb(const Turn& turn, const Move& move) {
   Toolkit& toolkit = turn.platform.toolkit;
   Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
   if (!IsRunning(toolkit)) return;
-  ClickCell(turn, move.first, kFirstClickSettle);
+  const MovePoints points = DrawMovePoints(turn, move);
+  ClickInGame(turn, points.first, turn.delay + kFirstClickSettle);
   if (!IsRunning(toolkit)) return;
-  ClickCell(turn, move.second, kSecondClickSettle);
+  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle);
 }
 
 }  // namespace
 
 void PlayBoard(const Turn& turn) {
-  const Move move = ChooseMove(ReadBoard(turn.copy, turn.origin));
+  const Move move = ChooseMove(ReadBoard(turn.copy, turn.Origin()));
   Toolkit& toolkit = turn.platform.toolkit;
   if (move.kind == MoveKind::None) {
     ShowStatusOnce(toolkit, move.status);

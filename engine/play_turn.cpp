@@ -18,7 +18,7 @@ void PressButton(const Turn& turn, const ScreenCheck& check) {
   Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
   if (!IsRunning(toolkit)) return;
   const Point target = ClickPointIn(turn, check.click);
-  ClickAt(turn.platform, target, turn.delay + check.click.settle);
+  ClickInGame(turn, target, turn.delay + check.click.settle);
 }
 
 void WaitIdle(const Turn& turn, const ScreenCheck& check) {
@@ -46,13 +46,14 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
 
 }  // namespace
 
-void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, Point origin, int speed) {
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, const GameWindow& game,
+              int speed) {
   if (!IsRunning(platform.toolkit)) return;
   try {
     const std::int32_t delay = TurnDelay(speed, random.Next());
-    picBack.Capture(platform.screen, origin);
-    const Turn turn{platform, random, picBack, origin, delay};
-    Act(turn, RecogniseScreen(picBack, origin));
+    const Turn turn{platform, random, picBack, game, delay};
+    picBack.Capture(platform.screen, turn.Origin());
+    Act(turn, RecogniseScreen(picBack, turn.Origin()));
   } catch (const TurnFault&) {
     // The turn ends here; the status label keeps its last text.
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/game_area.h"
 #include "engine/random.h"
 #include "engine/screen_copy.h"
 #include "platform/platform.h"
@@ -7,7 +8,9 @@ namespace gw {
 
 // One turn: draws the turn delay, copies the screen into `picBack`, and
 // presses the button of the dialogue it recognises, waits, or plays the
-// board. A fault inside the turn ends it quietly; the next turn starts afresh.
-void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, Point origin, int speed);
+// board. Every click first makes sure that the game is still where it was
+// found. A fault inside the turn ends it quietly; the next turn starts afresh.
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, const GameWindow& game,
+              int speed);
 
 }  // namespace gw

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/arithmetic.h"
+#include "engine/game_view.h"
+#include "engine/waits.h"
 
 namespace gw {
 
@@ -20,13 +22,22 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target) {
   const double r2 = turn.random.Next();
   const auto dx = static_cast<std::int64_t>(std::floor(r1 * target.size.width));
   const auto dy = static_cast<std::int64_t>(std::floor(r2 * target.size.height));
-  return CheckedClickPoint(turn, {CheckedInt32(std::int64_t{turn.origin.x} + target.anchor.x + dx),
-                                  CheckedInt32(std::int64_t{turn.origin.y} + target.anchor.y + dy)});
+  return CheckedClickPoint(turn, {CheckedInt32(std::int64_t{turn.Origin().x} + target.anchor.x + dx),
+                                  CheckedInt32(std::int64_t{turn.Origin().y} + target.anchor.y + dy)});
 }
 
 Point CheckedClickPoint(const Turn& turn, Point point) {
   if (!turn.copy.Area().Contains(point)) throw TurnFault("click point outside the copied game area");
   return point;
+}
+
+void CheckGameInView(const Turn& turn, Point point) {
+  if (!GameStillInView(turn.platform.windows, turn.game, point)) throw TurnFault("the game moved or was covered");
+}
+
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs) {
+  CheckGameInView(turn, point);
+  ClickAt(turn.platform, point, settleMs);
 }
 
 }  // namespace gw

@@ -3,6 +3,7 @@
 // scatter its clicks.
 #include <cstdint>
 
+#include "engine/game_area.h"
 #include "engine/random.h"
 #include "engine/screen_checks.h"
 #include "engine/screen_copy.h"
@@ -14,8 +15,10 @@ struct Turn {
   const Platform& platform;
   RandomSource& random;
   const ScreenCopy& copy;
-  Point origin;
+  GameWindow game;     // where the driver found the game this tick
   std::int32_t delay;  // D, drawn once at the start of the turn
+
+  Point Origin() const { return {game.area.left, game.area.top}; }
 };
 
 // D = floor(r x V) + V / 2 with V = (100 - speed) x 20 milliseconds.
@@ -31,5 +34,14 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target);
 // from the screen; otherwise a fault. Every click of a turn goes through
 // here, so nothing is ever clicked off the screen or beside the game.
 Point CheckedClickPoint(const Turn& turn, Point point);
+
+// A fault unless the game is still in view for a click at `point`
+// (GameStillInView). Called right before every click of a turn, with no
+// wait in between, so that a click never lands on whatever took the game's
+// place.
+void CheckGameInView(const Turn& turn, Point point);
+
+// A click of the turn: checks that the game is still in view, then clicks.
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs);
 
 }  // namespace gw

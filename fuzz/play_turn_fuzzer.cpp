@@ -175,7 +175,9 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
   render.className = "Chrome_RenderWidgetHostHWND";
   render.rect = GameAreaAt(c.origin);
   render.content = [&picture] { return &picture; };
-  fake.desktop.Create(render);
+  const WindowHandle renderWindow = fake.desktop.Create(render);
+  // No browser around it: the render window stands as its own top-level window.
+  const GameWindow game{renderWindow, renderWindow, render.rect};
 
   CheckedPointer pointer(fake.pointer, fake.toolkit, ClickableArea(c.origin, c.screen));
   const Platform api{fake.desktop, fake.desktop, pointer, fake.keys, fake.clock, fake.toolkit, fake.files};
@@ -190,7 +192,7 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
     if (copyFails) fake.desktop.failCopies = 1;
     pointer.clicksThisTurn = 0;
     const std::int32_t start = fake.clock.Now();
-    PlayTurn(api, random, picBack, c.origin, c.speed);
+    PlayTurn(api, random, picBack, game, c.speed);
     GW_FUZZ_CHECK(TicksUntil(fake.clock.Now(), start) <= kLongestTurnMs);
     GW_FUZZ_CHECK(fake.pointer.position == userPointer);
     GW_FUZZ_CHECK(!fake.toolkit.LabelBold(Label::lblInfo));

@@ -172,5 +172,26 @@ TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
   EXPECT_EQ(slow.fake.pointer.Clicks().size(), 1u);
 }
 
+TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
+  test::Program slow(test::Program::SettingsFile(0, 0, 0));  // pre-click pauses of 500 ms and more
+  test::GamePage page(slow.fake.desktop, kOrigin);
+  const ScreenCheck& okay = kScreenChecks[1];
+  page.Show(okay);
+  const Point moved{kOrigin.x + 40, kOrigin.y + 30};
+  slow.Choose(MenuItem::mnuStart);
+  slow.fake.toolkit.At(slow.Now() + 100 + 300,
+                       [&] { slow.fake.desktop.MoveTo(page.browser, {moved.x - 8, moved.y - 80}); });
+  slow.Run(100);  // the first tick's turn: the game moves during its pre-click pause
+  EXPECT_EQ(slow.Info(), okay.status);
+  EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
+  slow.Run(100);  // the next tick finds the game where it now stands
+  const std::vector<Point> clicks = slow.fake.pointer.Clicks();
+  ASSERT_EQ(clicks.size(), 1u);
+  const Rect button{moved.x + okay.click.anchor.x, moved.y + okay.click.anchor.y,
+                    moved.x + okay.click.anchor.x + okay.click.size.width,
+                    moved.y + okay.click.anchor.y + okay.click.size.height};
+  EXPECT_TRUE(button.Contains(clicks[0]));
+}
+
 }  // namespace
 }  // namespace gw

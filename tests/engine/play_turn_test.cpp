@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "engine/play_turn.h"
@@ -17,7 +18,11 @@ class PlayTurnTest : public testing::Test {
  protected:
   void SetUp() override { fake.SetRunning(true); }
 
-  void Play(int speed = 100, Point origin = kOrigin) { PlayTurn(api, random, picBack, origin, speed); }
+  void Play(int speed = 100) { PlayTurn(api, random, picBack, page.Found(), speed); }
+  // A turn told that the game stands elsewhere than this test's page.
+  void PlayAt(Point origin, std::int32_t right, std::int32_t bottom) {
+    PlayTurn(api, random, picBack, {page.browser, page.render, {origin.x, origin.y, right, bottom}}, 100);
+  }
   std::int32_t Now() { return fake.clock.Now(); }
   std::string Info() { return fake.toolkit.LabelText(Label::lblInfo); }
   const ScreenCheck& Row(int number) { return kScreenChecks[static_cast<std::size_t>(number - 1)]; }
@@ -139,7 +144,7 @@ TEST_F(PlayTurnTest, PanelScreensAreNotTakenForPaused) {
 TEST_F(PlayTurnTest, NoDialogueAndNoPauseButton) {
   for (const Point origin : {kOrigin, Point{-3000, 200}}) {  // hidden button; game off the screen
     const std::int32_t start = Now();
-    Play(100, origin);
+    PlayAt(origin, origin.x + kGameArea.width, origin.y + kGameArea.height);
     EXPECT_EQ(Info(), "No pause button");
     EXPECT_EQ(Now() - start, 200);
   }
@@ -151,7 +156,8 @@ TEST_F(PlayTurnTest, AnOverflowingCoordinateEndsTheTurnQuietly) {
   page.Show(Row(1));
   fake.toolkit.SetLabelText(Label::lblInfo, "4-match: 3,7");
   const std::int32_t start = Now();
-  Play(100, {std::numeric_limits<std::int32_t>::max() - 100, 0});
+  PlayAt({std::numeric_limits<std::int32_t>::max() - 100, 0}, std::numeric_limits<std::int32_t>::max(),
+         kGameArea.height);
   EXPECT_EQ(Info(), "4-match: 3,7");
   EXPECT_EQ(Now(), start);
   EXPECT_TRUE(fake.pointer.events.empty());
@@ -167,11 +173,11 @@ TEST_F(PlayTurnTest, NeverClicksOffTheScreen) {
   edge.Show(Row(8));
   fake.desktop.BringToTop(edge.browser);
   random.Queue({0.0f, 0.99f, 0.5f});  // aims at x offset 34: off the screen
-  Play(100, origin);
+  PlayTurn(api, random, picBack, edge.Found(), 100);
   EXPECT_EQ(Info(), "< back <");
   EXPECT_TRUE(fake.pointer.events.empty());
   random.Queue({0.0f, 0.1f, 0.5f});  // aims at x offset 22: on the screen
-  Play(100, origin);
+  PlayTurn(api, random, picBack, edge.Found(), 100);
   ASSERT_EQ(fake.pointer.Clicks().size(), 1u);
   EXPECT_EQ(fake.pointer.Clicks()[0].x, origin.x + 22);
 }
@@ -183,6 +189,60 @@ TEST_F(PlayTurnTest, AFailedScreenCopyEndsTheTurnWithoutAClick) {
   fake.desktop.failCopies = 1;
   Play();
   EXPECT_TRUE(fake.pointer.events.empty());
+}
+
+// What happens to the desktop during a turn's pre-click pause.
+struct DesktopChange {
+  const char* what;
+  std::function<void(fake::FakeDesktop&, const test::GamePage&)> change;
+  bool clicked;
+};
+
+WindowHandle Cover(fake::FakeDesktop& desktop, Point at, Size size) {
+  fake::FakeWindow cover;
+  cover.title = "Notepad";
+  cover.rect = {at.x, at.y, at.x + size.width, at.y + size.height};
+  return desktop.Create(cover);
+}
+
+// The "Okay!" button's click point for the draws 0, 0.
+constexpr Point kOkayClick{kOrigin.x + 398, kOrigin.y + 474};
+
+const DesktopChange kDesktopChanges[] = {
+    {"nothing", [](fake::FakeDesktop&, const test::GamePage&) {}, true},
+    {"a window opens beside the game", [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, {0, 0}, {50, 50}); },
+     true},
+    {"the browser is moved",
+     [](fake::FakeDesktop& d, const test::GamePage& p) { d.MoveTo(p.browser, {kOrigin.x - 8 + 1, kOrigin.y - 80}); },
+     false},
+    {"the render area grows",
+     [](fake::FakeDesktop& d, const test::GamePage& p) { d.Window(p.render).rect.right += 10; }, false},
+    {"the browser is minimised",
+     [](fake::FakeDesktop& d, const test::GamePage& p) { d.Window(p.browser).minimized = true; }, false},
+    {"the browser is closed", [](fake::FakeDesktop& d, const test::GamePage& p) { d.Close(p.browser); }, false},
+    {"a window covers the bottom-right corner point",
+     [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, {kOrigin.x + 798, kOrigin.y + 598}, {1, 1}); },
+     false},
+    {"a window covers only the click point",
+     [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, kOkayClick, {1, 1}); }, false},
+};
+
+TEST(PlayTurnLooksAgain, ClicksOnlyWhileTheGameStandsWhereItWasFound) {
+  for (const DesktopChange& c : kDesktopChanges) {
+    SCOPED_TRACE(c.what);
+    fake::FakePlatform fake;
+    const Platform api = fake.Api();
+    test::GamePage page(fake.desktop, kOrigin);
+    page.Show(kScreenChecks[1]);  // "Okay!"
+    fake.SetRunning(true);
+    test::ScriptedRandom random;
+    random.Queue({0.0f, 0.0f, 0.0f});  // turn delay, then x, then y
+    ScreenCopy picBack;
+    fake.toolkit.At(fake.clock.Now() + 100, [&] { c.change(fake.desktop, page); });
+    PlayTurn(api, random, picBack, page.Found(), 0);  // Speed 0: a pre-click pause of 500 ms
+    EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "Okay!");
+    EXPECT_EQ(fake.pointer.Clicks(), c.clicked ? std::vector<Point>{kOkayClick} : std::vector<Point>{});
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "board_painter.h"
 #include "board_text.h"
+#include "engine/arithmetic.h"
 #include "engine/play_turn.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/game_page.h"
@@ -30,18 +31,39 @@ struct Press {
   friend bool operator==(const Press&, const Press&) = default;
 };
 
+ScreenCopy Narrowed(const ScreenCopy& copy, std::int32_t width) {
+  const Rect& area = copy.Area();
+  std::vector<Colour> pixels;
+  for (std::int32_t y = 0; y < area.bottom; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) pixels.push_back(copy.PixelAt({x, y}));
+  }
+  ScreenCopy narrowed;
+  narrowed.Assign({width, area.bottom}, std::move(pixels));
+  return narrowed;
+}
+
 // One board turn on the fake platform, with the turn's copy painted from text.
 class BoardTurn {
  public:
-  explicit BoardTurn(const test::BoardRows& rows) {
+  // `copyWidth`: the copy as from a screen that narrow, when given.
+  explicit BoardTurn(const test::BoardRows& rows, std::int32_t copyWidth = 0) {
     test::BoardPainter painter(kOrigin);
     painter.PaintBoard(test::ParseBoard(rows));
     copy_ = painter.Copy();
+    if (copyWidth > 0) copy_ = Narrowed(copy_, copyWidth);
     fake.SetRunning(true);
     start = fake.clock.Now();
   }
 
-  void Play(std::int32_t delay) { PlayBoard(Turn{api_, random, copy_, kOrigin, delay}); }
+  // True when a fault ended the turn, as PlayTurn would end it.
+  bool Play(std::int32_t delay) {
+    try {
+      PlayBoard(Turn{api_, random, copy_, page.Found(), delay});
+    } catch (const TurnFault&) {
+      return true;
+    }
+    return false;
+  }
   void StopAt(std::int32_t afterStart) {
     fake.toolkit.At(start + afterStart, [this] { fake.SetRunning(false); });
   }
@@ -62,6 +84,7 @@ class BoardTurn {
   std::int32_t Elapsed() { return fake.clock.Now() - start; }
 
   fake::FakePlatform fake;
+  test::GamePage page{fake.desktop, kOrigin};  // the game's windows, where the copy shows the board
   test::ScriptedRandom random;
   std::int32_t start = 0;
 
@@ -98,6 +121,8 @@ TEST(PlayBoard, AtSpeed100OnlyTheConstantsRemain) {
   EXPECT_EQ(turn.Elapsed(), 1150);
 }
 
+// `draws` counts both cells' draws once the first click is due: a move draws
+// its two points before its first click.
 struct StopCase {
   const char* when;
   std::int32_t stopAt;
@@ -108,8 +133,8 @@ struct StopCase {
 
 const StopCase kSwapStops[] = {
     {"during the pre-click pause", 200, 0, 0, {}},
-    {"during the first click's settle", 1000, 1, 2, {{true, 500}, {false, 1000}}},
-    {"between the two clicks", 2000, 1, 2, {{true, 500}, {false, 1600}}},
+    {"during the first click's settle", 1000, 1, 4, {{true, 500}, {false, 1000}}},
+    {"between the two clicks", 2000, 1, 4, {{true, 500}, {false, 1600}}},
     {"during the second click's settle", 3000, 2, 4, {{true, 500}, {false, 1600}}},
 };
 
@@ -143,7 +168,7 @@ TEST(PlayBoard, PlaysABombMoveWithoutBoldOrPauseBetween) {
 
 const StopCase kBombStops[] = {
     {"during the pre-click pause", 200, 0, 0, {}},
-    {"during the bomb click's settle", 1000, 1, 2, {}},
+    {"during the bomb click's settle", 1000, 1, 4, {}},
     {"during the neighbour click's settle", 2000, 2, 4, {}},
 };
 
@@ -155,6 +180,63 @@ TEST(PlayBoard, AStopEndsTheBombMoveBeforeTheNextClick) {
     EXPECT_EQ(turn.Presses().size(), c.presses) << c.when;
     EXPECT_EQ(turn.random.draws, c.draws) << c.when;
     EXPECT_TRUE(turn.fake.toolkit.boldChanges.empty()) << c.when;
+  }
+}
+
+// A three-match at (6, 9)-(8, 9) when (8, 9) and (9, 9) swap; cell (9, 9)
+// is read at 9 pixels right of its reference point, x 720 for this origin,
+// and clicked 16 to 32 pixels right of it.
+const test::BoardRows kEdgeSwapBoard{E, E, E, E, E, E, E, E, ". . . . . 3 3 2 3"};
+constexpr std::int32_t kEdgeCopyWidth = 720 + 20;
+
+struct EdgeCase {
+  const char* what;
+  float secondX;
+  std::size_t presses;
+  bool fault;
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"the second point inside the copy", 0.0f, 2, false},
+    {"the second point beside the copy", 0.99f, 0, true},
+};
+
+TEST(PlayBoard, BothPointsOfAMoveAreHeldToTheCopyBeforeItsFirstClick) {
+  for (const EdgeCase& c : kEdgeCases) {
+    BoardTurn turn(kEdgeSwapBoard, kEdgeCopyWidth);
+    turn.random.Queue({0.0f, 0.0f, c.secondX, 0.0f});
+    EXPECT_EQ(turn.Play(1000), c.fault) << c.what;
+    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "3-match: 8,9") << c.what;
+    EXPECT_EQ(turn.Presses().size(), c.presses) << c.what;
+    EXPECT_EQ(turn.random.draws, 4) << c.what;
+    EXPECT_FALSE(turn.fake.toolkit.LabelBold(Label::lblInfo)) << c.what;
+  }
+}
+
+// The desktop changes at a given time of a move; clicks due after it are
+// left out, so the move ends where it stood.
+struct MidMoveCase {
+  const char* when;
+  const test::BoardRows* board;
+  std::int32_t moveAt;
+  std::size_t presses;
+};
+
+const MidMoveCase kMidMoveCases[] = {
+    {"during a swap's pre-click pause", &kSwapBoard, 200, 0},
+    {"between a swap's clicks", &kSwapBoard, 2000, 1},
+    {"during a bomb move's pre-click pause", &kBombBoard, 200, 0},
+    {"during the bomb click's settle", &kBombBoard, 1000, 1},
+    {"after the last click", &kSwapBoard, 3000, 2},
+};
+
+TEST(PlayBoard, NoClickOnceTheGameMoved) {
+  for (const MidMoveCase& c : kMidMoveCases) {
+    BoardTurn turn(*c.board);
+    turn.fake.toolkit.At(turn.start + c.moveAt, [&turn] { turn.fake.desktop.MoveTo(turn.page.browser, {0, 0}); });
+    EXPECT_EQ(turn.Play(1000), c.presses < 2) << c.when;
+    EXPECT_EQ(turn.Presses().size(), c.presses) << c.when;
+    EXPECT_FALSE(turn.fake.toolkit.LabelBold(Label::lblInfo)) << c.when;
   }
 }
 
@@ -185,7 +267,7 @@ TEST(PlayTurn, GoesOnToTheBoardWhenThePauseButtonShows) {
   test::ScriptedRandom random;
   random.Queue({0.7f, 0.0f, 0.5f, 0.99f, 0.25f});  // the turn delay first
   ScreenCopy picBack;
-  PlayTurn(api, random, picBack, kOrigin, 100);
+  PlayTurn(api, random, picBack, page.Found(), 100);
   EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
   EXPECT_EQ(fake.pointer.Clicks(), (std::vector<Point>{kFirstClick, kSecondClick}));
 }

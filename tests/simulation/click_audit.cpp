@@ -38,9 +38,6 @@ constexpr std::array<const char*, kBreachKinds> kBreachNames = {
     "click taken with a selection left from an earlier turn",
 };
 
-// Points near the game area's corners that must lie over the render area.
-constexpr std::array<Point, 4> kCorners = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
-
 // Texts a turn shows only when the label does not show them already.
 constexpr std::array<std::string_view, 3> kOnceTexts = {"No matches", "Paused", "No pause button"};
 
@@ -104,7 +101,7 @@ void ClickAudit::Note(Breach breach, std::string what) {
 
 bool ClickAudit::CornersOver(WindowHandle render, const Rect& area) const {
   const fake::FakeDesktop& desktop = program_.fake.desktop;
-  return std::all_of(kCorners.begin(), kCorners.end(), [&](Point corner) {
+  return std::all_of(kCornerTestPoints.begin(), kCornerTestPoints.end(), [&](Point corner) {
     return desktop.TargetAt(Offset({area.left, area.top}, corner)) == render;
   });
 }
@@ -148,12 +145,21 @@ void ClickAudit::EndTurn() {
   const bool written = writes.size() > turn_->writesAtCopy && writes[turn_->writesAtCopy].tick == turn_->tick;
   const bool shown = std::find(kOnceTexts.begin(), kOnceTexts.end(), turn_->labelAtCopy) != kOnceTexts.end();
   if (!written && !shown) Note(Breach::TurnWithoutDecision, "label showed \"" + turn_->labelAtCopy + "\"");
-  // A swap stops after its first click only when play stops, which Stop
-  // shows in the label.
+  // A move stops after its first click only when play stops, which Stop
+  // shows in the label, or when the game was disturbed before its second.
   if (turn_->row == practice::kBoardRow && turn_->clicks == 1) {
     const bool stopped = std::any_of(writes.begin() + static_cast<std::ptrdiff_t>(turn_->writesAtFirstClick),
                                      writes.end(), [](const auto& w) { return w.text == "Paused"; });
-    if (!stopped) Note(Breach::SwapLeftHalfDone);
+    if (!stopped && !turn_->disturbedAfterFirstClick) Note(Breach::SwapLeftHalfDone);
+  }
+}
+
+void ClickAudit::OnDesktopChanged() {
+  if (!turn_ || turn_->render == 0 || turn_->clicks != 1) return;
+  fake::FakeDesktop& desktop = program_.fake.desktop;
+  if (!desktop.Exists(turn_->render) || desktop.Window(turn_->render).rect != turn_->area ||
+      !CornersOver(turn_->render, turn_->area)) {
+    turn_->disturbedAfterFirstClick = true;
   }
 }
 

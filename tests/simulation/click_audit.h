@@ -68,6 +68,9 @@ class ClickAudit {
 
   // Judges the last turn; call once the run is over.
   void Finish();
+  // Call whenever the desktop may have changed under the program: a move
+  // rightly stops after its first click when the game was disturbed then.
+  void OnDesktopChanged();
 
   int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
   // Breaches of the program's own doing.
@@ -93,6 +96,7 @@ class ClickAudit {
     int clicks = 0;
     std::optional<practice::CellPos> firstCell;
     std::size_t writesAtFirstClick = 0;
+    bool disturbedAfterFirstClick = false;  // moved, resized, closed, minimised or a corner covered
   };
   struct PendingClick {
     int index;

@@ -42,6 +42,7 @@ ChaosRun RunChaos(const ChaosCase& c) {
   SimulatedProgram program({c.speed, kFrequency, kDuration}, c.clockStart, c.seed);
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
+  user.afterEachDoing = [&audit] { audit.OnDesktopChanged(); };
   user.Begin();
   program.StartStop();
   program.Run(kRunMs);
@@ -78,12 +79,11 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
               static_cast<long long>(total.swapsMade), static_cast<long long>(total.dialoguesDismissed));
 }
 
-// A turn aims its clicks by its copy and makes them after its pre-click
-// pause without looking again, so a window moved, resized or laid over a
-// corner during that pause takes the click. Disabled until a turn checks,
-// just before each click, that the game still stands where the copy saw it
-// with its corners in view.
-TEST(ClickSafety, DISABLED_NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
+// A turn aims its clicks by its copy but makes them only after its waits,
+// during which the user may move, resize, minimise, close or cover the game.
+// Right before each click the turn looks again: the game must still stand
+// where its tick found it, with its corners and the click point in view.
+TEST(ClickSafety, NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
   const std::vector<ChaosRun> runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i].clickTimeBreaches, 0) << "seed " << kCases[i].seed << "\n" << runs[i].breaches;

@@ -55,7 +55,11 @@ void RandomUser::DoSomething() {
 void RandomUser::Later(std::function<void()> action) {
   // Many doings fall within a turn, between its screen copy and its clicks.
   const std::int64_t delay = Draw(0, 2) == 0 ? Draw(10, 400) : Draw(1000, 12000);
-  program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(delay)), std::move(action));
+  program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(delay)),
+                           [this, action = std::move(action)] {
+                             action();
+                             if (afterEachDoing) afterEachDoing();
+                           });
 }
 
 void RandomUser::Restart() {

@@ -29,6 +29,9 @@ class RandomUser {
   // Doings so far, by kind.
   int Count(Doing doing) const { return counts_[static_cast<std::size_t>(doing)]; }
 
+  // Called after each doing, and after each undoing, has changed the desktop.
+  std::function<void()> afterEachDoing;
+
  private:
   void DoSomething();
   void Do(Doing doing);

@@ -29,7 +29,11 @@ class GamePage {
     child.rect = {origin.x, origin.y, origin.x + kGameArea.width, origin.y + kGameArea.height};
     child.content = [image = image_] { return image.get(); };
     render = desktop.Create(child);
+    area_ = child.rect;
   }
+
+  // The game as the play tick finds it on this page.
+  GameWindow Found() const { return {browser, render, area_}; }
 
   void Set(Point offset, Colour colour) {
     image_->pixels[static_cast<std::size_t>(offset.y) * kGameArea.width + offset.x] = colour;
@@ -46,6 +50,7 @@ class GamePage {
   WindowHandle render = 0;
 
  private:
+  Rect area_;
   std::shared_ptr<fake::Image> image_ = std::make_shared<fake::Image>();
 };
 
