@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each for a bounded time, starting from
-# a copy of its seed corpus in fuzz/corpus. Fails at the first crash, hang,
-# leak or broken property; the input that caused it is kept in the run folder.
+# UndefinedBehaviorSanitizer) and runs them side by side for a bounded time,
+# each from a copy of its seed corpus in fuzz/corpus. Fails when any target
+# finds a crash, hang, leak or broken property; the input that caused it is
+# kept in the run folder.
 #
-# usage: scripts/fuzz.sh [seconds per target, default 60]
+# usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
+#        targets: settings_file bitmap_file play_turn (default: all three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=${GEMWRIGHT_OUT:-$root/out}
 jobs=${JOBS:-2}
 seconds=${1:-60}
-targets=(settings_file bitmap_file play_turn)
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(settings_file bitmap_file play_turn)
 
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"
@@ -30,18 +34,29 @@ for t in "${targets[@]}"; do build_targets+=("$(executable "$t")"); done
 cmake --build "$out/fuzz" -j "$jobs" --target "${build_targets[@]}"
 
 runs="$out/fuzz-runs"
-rm -rf "$runs"
+pids=()
 for t in "${targets[@]}"; do
-  echo "== fuzzing $t for ${seconds} s"
   run="$runs/$t"
+  rm -rf "$run"
   mkdir -p "$run/corpus" "$run/crashes"
   cp "$root/fuzz/corpus/$t/"* "$run/corpus/"
-  if ! "$out/fuzz/fuzz/$(executable "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=8192 \
-      -print_final_stats=1 -artifact_prefix="$run/crashes/" "$run/corpus" >"$run/log" 2>&1; then
-    tail -n 40 "$run/log"
-    echo "fuzz target $t failed; the input is in $run/crashes" >&2
-    exit 1
-  fi
-  grep -E "DONE|stat::number_of_executed_units|stat::peak_rss_mb" "$run/log" || true
+  "$out/fuzz/fuzz/$(executable "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -max_len=8192 \
+    -print_final_stats=1 -artifact_prefix="$run/crashes/" "$run/corpus" >"$run/log" 2>&1 &
+  pids+=($!)
 done
+echo "== fuzzing ${targets[*]} side by side for ${seconds} s"
+
+failed=()
+for i in "${!targets[@]}"; do
+  t=${targets[i]}
+  if wait "${pids[i]}"; then
+    echo "-- $t: $(grep DONE "$runs/$t/log" | tail -1)"
+    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$runs/$t/log" || true
+  else
+    tail -n 40 "$runs/$t/log"
+    echo "fuzz target $t failed; the input is in $runs/$t/crashes" >&2
+    failed+=("$t")
+  fi
+done
+[ ${#failed[@]} -eq 0 ] || exit 1
 echo "== fuzzing found nothing"

@@ -22,15 +22,17 @@ std::wstring TextOf(HWND window) {
   return text;
 }
 
-class GemwrightStartup : public DesktopTest {
+// gemwright.exe copied into a folder and started there, until it is ready.
+class StartedGemwright : public DesktopTest {
  protected:
-  void SetUp() override {
-    DesktopTest::SetUp();
-    if (IsSkipped()) return;
-    folder = fs::temp_directory_path() / ("gemwright-start-" + std::to_string(GetCurrentProcessId()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    fs::copy_file(fs::path(TestFolder()) / "gemwright.exe", folder / "gemwright.exe");
+  void Start(const fs::path& programFolder) {
+    folder = programFolder;
+    if (folder.has_relative_path()) {
+      fs::remove_all(folder);
+      fs::create_directories(folder);
+    }
+    fs::copy_file(fs::path(TestFolder()) / "gemwright.exe", folder / "gemwright.exe",
+                  fs::copy_options::overwrite_existing);
     std::wstring command = L"\"" + (folder / "gemwright.exe").wstring() + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -39,7 +41,7 @@ class GemwrightStartup : public DesktopTest {
     ASSERT_TRUE(WaitUntil([&] {
       window = FindWindowW(kMainClass, nullptr);
       return window && TextOf(GetDlgItem(window, kLabels[0].controlId)) == L"Click Start to begin";
-    }, 30000)) << "gemwright.exe never became ready";
+    }, 30000)) << "gemwright.exe never became ready in " << folder.wstring();
   }
 
   void TearDown() override {
@@ -50,7 +52,11 @@ class GemwrightStartup : public DesktopTest {
       CloseHandle(process.hProcess);
     }
     std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    if (folder.has_relative_path()) {
+      fs::remove_all(folder, ignored);
+    } else {  // a drive root: only what the program and the test put there
+      for (const char* name : {"gemwright.exe", "Marrowvane.sav", "Gemwright.bmp"}) fs::remove(folder / name, ignored);
+    }
   }
 
   bool EndsWithin(DWORD ms, DWORD expectedCode) {
@@ -63,6 +69,18 @@ class GemwrightStartup : public DesktopTest {
   fs::path folder;
   PROCESS_INFORMATION process{};
   HWND window = nullptr;
+};
+
+fs::path FreshFolder(const std::u8string& name) {
+  return fs::temp_directory_path() / (fs::path(name).wstring() + L"-" + std::to_wstring(GetCurrentProcessId()));
+}
+
+class GemwrightStartup : public StartedGemwright {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    if (!IsSkipped()) Start(FreshFolder(u8"gemwright-start"));
+  }
 };
 
 TEST_F(GemwrightStartup, ReadyWithItsWindowAtTheTopRightAboveOthers) {
@@ -134,6 +152,37 @@ TEST(GemwrightResources, VersionTenNamedGemwrightWithItsIconAndManifest) {
   EXPECT_NE(icon, nullptr);
   if (icon) DestroyIcon(icon);
   FreeLibrary(image);
+}
+
+// Wherever the program is started from, its files are beside it: a drive
+// root keeps its one separator, and a folder name outside the ANSI code page
+// reaches the file system whole.
+class GemwrightFolders : public StartedGemwright, public testing::WithParamInterface<const char8_t*> {
+ protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    if (IsSkipped()) return;
+    const std::u8string name = GetParam();
+    Start(name.empty() ? fs::path(L"C:\\") : FreshFolder(name));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, GemwrightFolders,
+                         testing::Values(u8"", u8"Gr\u00FC\u00DFe \u8A2D\u5B9A \u0416"),
+                         [](const auto& info) { return info.index == 0 ? "DriveRoot" : "NonAsciiName"; });
+
+TEST_P(GemwrightFolders, KeepsItsSettingsAndPictureBesideIt) {
+  EXPECT_TRUE(fs::exists(folder / "Marrowvane.sav"));
+  ASSERT_EQ(RunProbe(L"click-menu Gemwright Options Picture").exitCode, 0);
+  const ProbeResult message = RunProbe(L"message-box Picture 30000");
+  ASSERT_EQ(message.exitCode, 0) << message.output;
+  EXPECT_EQ(RunProbe(L"press-ok Picture").exitCode, 0);
+  const fs::path picture = folder / "Gemwright.bmp";
+  ASSERT_TRUE(fs::exists(picture)) << message.output;
+  const auto pixels = static_cast<std::uintmax_t>(GetSystemMetrics(SM_CXSCREEN)) * GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_GE(fs::file_size(picture), pixels * 3);
+  EXPECT_EQ(RunProbe(L"click-menu Gemwright Options Quit").exitCode, 0);
+  EXPECT_TRUE(EndsWithin(10000, 0));
 }
 
 }  // namespace
