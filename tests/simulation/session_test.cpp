@@ -76,6 +76,7 @@ class SimulatedHour : public testing::TestWithParam<ClockCase> {
     cover.className = "Notepad";
     cover.rect = {at.x - 60, at.y - 45, at.x + 60, at.y + 45};
     coverWindow = program.fake.desktop.Create(cover);
+    audit.OnDesktopChanged();  // a move may now stop after its first click
     doings.covers.push_back({Now(), kHour});
   }
   void Uncover() {
