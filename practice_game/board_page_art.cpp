@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/screen_checks.h"
+#include "practice_game/cell_stamps.h"
 #include "practice_game/jewel_art.h"
 #include "practice_game/page_layout.h"
 #include "practice_game/pixel_font.h"
@@ -99,7 +100,7 @@ void DrawBoardPage(PageImage& image, const PageState& page) {
   DrawFrame(image);
   for (std::size_t i = 0; i < kCellCount; ++i) {
     const CellPos cell = Board::PosOf(i);
-    DrawCell(image, cell, page.board[cell], page.selected == cell);
+    DrawStampedCell(image, cell, page.board[cell], page.selected == cell);
   }
 }
 

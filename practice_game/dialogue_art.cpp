@@ -23,10 +23,20 @@ const TextStyle kBoxLine{2, kBrownInk, std::nullopt};
 const TextStyle kFeltTitle{4, Rgb(255, 226, 120), Rgb(10, 40, 5)};
 const TextStyle kFeltLine{2, Rgb(235, 245, 220), std::nullopt};
 
+Colour Dimmed(Colour colour) { return Mix(Scale(colour, 0.4), Rgb(20, 10, 40), 0.2); }
+
 void Dim(PageImage& image) {
+  // Neighbours mostly share their colour, so each run of one colour is
+  // dimmed once.
+  Colour from = image.At({0, 0});
+  Colour to = Dimmed(from);
   for (int y = 0; y < kGameArea.height; ++y) {
     for (int x = 0; x < kGameArea.width; ++x) {
-      image.Set({x, y}, Mix(Scale(image.At({x, y}), 0.4), Rgb(20, 10, 40), 0.2));
+      if (image.At({x, y}) != from) {
+        from = image.At({x, y});
+        to = Dimmed(from);
+      }
+      image.Set({x, y}, to);
     }
   }
 }

@@ -30,10 +30,29 @@ void PageImage::Blend(Point p, Colour colour, double opacity) {
 }
 
 void PageImage::Fill(const Rect& area, Colour colour) {
+  const int left = std::max(area.left, 0);
+  const int right = std::min(area.right, kGameArea.width);
+  if (left >= right) return;
   for (int y = std::max(area.top, 0); y < std::min(area.bottom, kGameArea.height); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, kGameArea.width); ++x) {
-      pixels_[Index({x, y})] = colour;
-    }
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index({left, y}));
+    std::fill(row, row + (right - left), colour);
+  }
+}
+
+std::vector<Colour> PageImage::Copy(const Rect& area) const {
+  std::vector<Colour> copy;
+  copy.reserve(static_cast<std::size_t>(area.Width() * area.Height()));
+  for (int y = area.top; y < area.bottom; ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(Index({area.left, y}));
+    copy.insert(copy.end(), row, row + area.Width());
+  }
+  return copy;
+}
+
+void PageImage::Paste(const Rect& area, const std::vector<Colour>& pixels) {
+  auto from = pixels.begin();
+  for (int y = area.top; y < area.bottom; ++y, from += area.Width()) {
+    std::copy(from, from + area.Width(), pixels_.begin() + static_cast<std::ptrdiff_t>(Index({area.left, y})));
   }
 }
 

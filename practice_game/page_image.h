@@ -20,6 +20,9 @@ class PageImage {
   // Lays `colour` over the pixel with opacity 0..1.
   void Blend(Point p, Colour colour, double opacity);
   void Fill(const Rect& area, Colour colour);
+  // The pixels of `area`, which lies inside the page, row by row; and back.
+  std::vector<Colour> Copy(const Rect& area) const;
+  void Paste(const Rect& area, const std::vector<Colour>& pixels);
 
   const std::vector<Colour>& Pixels() const { return pixels_; }
 

@@ -26,24 +26,32 @@ inline double RoundedBoxDistance(Vec p, const Rect& box, double radius) {
   return outside + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
-// Paints every pixel of `bounds` inside the shape; `paint` gets the pixel's
-// centre and its depth inside the shape, and the edge is blended.
-template <typename Distance, typename Paint>
-void PaintShape(PageImage& image, const Rect& bounds, Distance distance, Paint paint) {
+// Visits every pixel of `bounds` inside the shape, or on its soft edge, with
+// the pixel's centre, its depth inside the shape and the opacity of its paint.
+template <typename Distance, typename Visit>
+void CoverShape(const Rect& bounds, Distance distance, Visit visit) {
   for (int y = bounds.top; y < bounds.bottom; ++y) {
     for (int x = bounds.left; x < bounds.right; ++x) {
       const Vec p{x + 0.5, y + 0.5};
       const double d = distance(p);
       if (d >= 0.5) continue;
-      image.Blend({x, y}, paint(p, -d), std::min(1.0, 0.5 - d));
+      visit(Point{x, y}, p, -d, std::min(1.0, 0.5 - d));
     }
   }
 }
 
-inline void FillRoundedRect(PageImage& image, const Rect& box, double radius, Colour colour) {
-  PaintShape(image, box, [&](Vec p) { return RoundedBoxDistance(p, box, radius); },
-             [&](Vec, double) { return colour; });
+// Paints every pixel of `bounds` inside the shape; `paint` gets the pixel's
+// centre and its depth inside the shape, and the edge is blended.
+template <typename Distance, typename Paint>
+void PaintShape(PageImage& image, const Rect& bounds, Distance distance, Paint paint) {
+  CoverShape(bounds, distance, [&](Point pixel, Vec p, double depth, double opacity) {
+    image.Blend(pixel, paint(p, depth), opacity);
+  });
 }
+
+// A rounded box of one colour. The page paints the same few boxes again and
+// again, so each box's edge is measured once and kept.
+void FillRoundedRect(PageImage& image, const Rect& box, double radius, Colour colour);
 
 // A rounded box with a border of `border` pixels around its fill.
 inline void FillFramedRect(PageImage& image, const Rect& box, double radius, int border, Colour edge,
