@@ -51,15 +51,19 @@ ChaosRun RunChaos(const ChaosCase& c) {
           audit.Count(Breach::LeftoverSelection), audit.Describe()};
 }
 
-std::vector<ChaosRun> RunAll() {
-  std::vector<ChaosRun> runs;
-  for (const ChaosCase& c : kCases) runs.push_back(RunChaos(c));
+// The runs are long: both tests read the same ones, made once.
+const std::vector<ChaosRun>& RunAll() {
+  static const std::vector<ChaosRun> runs = [] {
+    std::vector<ChaosRun> made;
+    for (const ChaosCase& c : kCases) made.push_back(RunChaos(c));
+    return made;
+  }();
   return runs;
 }
 
 TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
   AuditFigures total;
-  const std::vector<ChaosRun> runs = RunAll();
+  const std::vector<ChaosRun>& runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     const ChaosRun& run = runs[i];
     SCOPED_TRACE("seed " + std::to_string(kCases[i].seed));
@@ -84,7 +88,7 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
 // Right before each click the turn looks again: the game must still stand
 // where its tick found it, with its corners and the click point in view.
 TEST(ClickSafety, NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
-  const std::vector<ChaosRun> runs = RunAll();
+  const std::vector<ChaosRun>& runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i].clickTimeBreaches, 0) << "seed " << kCases[i].seed << "\n" << runs[i].breaches;
   }
