@@ -129,15 +129,21 @@ void FakeDesktop::Paint(WindowHandle window, const Rect& area, std::span<Colour>
   const std::int32_t right = std::min(area.right, w.rect.right);
   const std::int32_t top = std::max(area.top, w.rect.top);
   const std::int32_t bottom = std::min(area.bottom, w.rect.bottom);
+  if (left >= right) return;
   const Image* image = w.content ? w.content() : nullptr;
+  // Each row: the window's image where it reaches, its fill colour beyond.
+  const std::int64_t imageRight =
+      image ? std::min<std::int64_t>(right, std::int64_t{w.rect.left} + image->size.width) : left;
   for (std::int32_t y = top; y < bottom; ++y) {
     Colour* row = out.data() + static_cast<std::size_t>(y - area.top) * static_cast<std::size_t>(area.Width());
-    const std::int32_t wy = y - w.rect.top;
-    for (std::int32_t x = left; x < right; ++x) {
-      const std::int32_t wx = x - w.rect.left;
-      const bool onImage = image && wx < image->size.width && wy < image->size.height;
-      row[x - area.left] = onImage ? image->At(wx, wy) : w.fill;
+    const std::int64_t wy = std::int64_t{y} - w.rect.top;
+    std::int64_t x = left;
+    if (image && wy < image->size.height && x < imageRight) {
+      const Colour* from = image->pixels.data() + wy * image->size.width + (x - w.rect.left);
+      std::copy(from, from + (imageRight - x), row + (x - area.left));
+      x = imageRight;
     }
+    std::fill(row + (x - area.left), row + (std::int64_t{right} - area.left), w.fill);
   }
 }
 
