@@ -30,6 +30,11 @@ endif()
 # whole stacks in the reports.
 add_compile_options(-fsanitize=${gw_compile_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${gw_sanitizers})
+if(GEMWRIGHT_SANITIZE AND NOT GEMWRIGHT_FUZZ)
+  # -O1, as usual with AddressSanitizer: half the build time of -O3, and the
+  # checks see every access the code makes.
+  add_compile_options(-O1)
+endif()
 
 if(GEMWRIGHT_FUZZ)
   add_compile_options(-fsanitize-coverage-ignorelist=${CMAKE_CURRENT_LIST_DIR}/../fuzz/coverage_ignore.txt)
