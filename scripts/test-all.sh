@@ -25,7 +25,9 @@ stage() {
 stage "native build and tests"
 cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$out/native" -j "$jobs"
-ctest --test-dir "$out/native" --output-on-failure -j "$jobs"
+# The long simulations run once, in the next stage, where the sanitizers
+# watch them as well.
+ctest --test-dir "$out/native" --output-on-failure -j "$jobs" -LE simulation
 
 stage "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null

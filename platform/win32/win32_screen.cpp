@@ -14,6 +14,11 @@ namespace {
 // cost in four bands.
 constexpr std::int32_t kBandPixels = 128 * 1024;
 
+// The bitmap is kept for the next copy of its size when it is no larger than
+// this: the game area's, copied every turn, stays; a whole 4K screen's, 33 MB
+// for one Picture, goes as soon as it has been read.
+constexpr std::int64_t kKeptBitmapPixels = 1024 * 1024;
+
 }  // namespace
 
 struct Win32Screen::Bitmap {
@@ -81,6 +86,7 @@ bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
     const std::uint32_t rgb = bitmap_->bits[i];  // blue in the low byte
     out[i] = static_cast<Colour>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
   }
+  if (area.Width() * area.Height() > kKeptBitmapPixels) bitmap_->Release();
   return true;
 }
 

@@ -19,7 +19,7 @@ class Win32Screen final : public ScreenReader {
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
 
  private:
-  // Makes the bitmap `size` large; it is kept for the next copy of that size.
+  // Makes the bitmap `size` large; a small one is kept for the next copy of that size.
   bool PrepareBitmap(Size size);
 
   struct Bitmap;
