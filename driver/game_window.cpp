@@ -9,13 +9,6 @@ namespace gw {
 
 namespace {
 
-WindowHandle FindGameWindow(WindowManager& windows) {
-  for (std::string_view title : kGameWindowTitles) {
-    if (const WindowHandle found = windows.FindTopLevelWindow(title)) return found;
-  }
-  return 0;
-}
-
 bool FitsInt32(std::int64_t v) { return v > 0 && v <= std::numeric_limits<std::int32_t>::max(); }
 
 // Changes the browser's outer size by exactly the render area's error; the
@@ -36,7 +29,7 @@ void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& o
 std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
   WindowManager& windows = platform.windows;
   Toolkit& toolkit = platform.toolkit;
-  const WindowHandle browser = FindGameWindow(windows);
+  const WindowHandle browser = windows.FindTopLevelWindowByTitles(kGameWindowTitles);
   if (browser == 0) {
     ShowStatusOnce(toolkit, "Game not found");
     return std::nullopt;

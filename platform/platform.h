@@ -18,8 +18,11 @@ using WindowHandle = std::uintptr_t;
 class WindowManager {
  public:
   virtual ~WindowManager() = default;
-  // A top-level window with exactly this title, of any class (FindWindowA).
-  virtual WindowHandle FindTopLevelWindow(std::string_view title) = 0;
+  // The topmost top-level window, of any class, whose title is exactly the
+  // first of `titles` that any such window has; one pass over the windows
+  // serves every title.
+  virtual WindowHandle FindTopLevelWindowByTitles(std::span<const std::string_view> titles) = 0;
+  WindowHandle FindTopLevelWindow(std::string_view title) { return FindTopLevelWindowByTitles({&title, 1}); }
   // The first direct child of `parent` with this class name (FindWindowExA).
   virtual WindowHandle FindChildWindow(WindowHandle parent, std::string_view className) = 0;
   virtual bool IsMinimized(WindowHandle window) = 0;

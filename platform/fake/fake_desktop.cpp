@@ -71,11 +71,13 @@ void FakeDesktop::ClickAt(Point p) {
   if (w.onClick) w.onClick({p.x - w.rect.left, p.y - w.rect.top});
 }
 
-WindowHandle FakeDesktop::FindTopLevelWindow(std::string_view title) {
+WindowHandle FakeDesktop::FindTopLevelWindowByTitles(std::span<const std::string_view> titles) {
   ++findCalls;
-  for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
-    const FakeWindow& w = windows_.at(*it);
-    if (w.parent == 0 && w.title == title) return *it;
+  for (std::string_view title : titles) {
+    for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
+      const FakeWindow& w = windows_.at(*it);
+      if (w.parent == 0 && w.title == title) return *it;
+    }
   }
   return 0;
 }

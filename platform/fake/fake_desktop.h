@@ -69,7 +69,7 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   std::vector<std::pair<WindowHandle, Size>> resizes;
 
   // WindowManager
-  WindowHandle FindTopLevelWindow(std::string_view title) override;
+  WindowHandle FindTopLevelWindowByTitles(std::span<const std::string_view> titles) override;
   WindowHandle FindChildWindow(WindowHandle parent, std::string_view className) override;
   bool IsMinimized(WindowHandle window) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;

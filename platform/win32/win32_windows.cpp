@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/win32/wide_text.h"
 
 namespace gw::win32 {
@@ -10,10 +14,47 @@ namespace {
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
 
+// One pass over the top-level windows, topmost first. Under Wine each title
+// read of another process's window is a round trip to the wineserver, so one
+// FindWindow per title would read every title once for each of them.
+struct TitleSearch {
+  std::vector<std::wstring> titles;
+  std::size_t bestRank = 0;  // titles.size() while nothing is found
+  HWND found = nullptr;
+  std::wstring buffer;
+
+  void Look(HWND window) {
+    buffer.resize(kLongestTitle + 2);
+    const int length = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+    buffer.resize(static_cast<std::size_t>(std::max(length, 0)));
+    for (std::size_t rank = 0; rank < bestRank; ++rank) {
+      if (buffer == titles[rank]) {
+        bestRank = rank;
+        found = window;
+        return;
+      }
+    }
+  }
+
+  static constexpr std::size_t kLongestTitle = 512;
+};
+
+BOOL CALLBACK LookAtWindow(HWND window, LPARAM search) {
+  TitleSearch& s = *reinterpret_cast<TitleSearch*>(search);
+  s.Look(window);
+  return s.bestRank == 0 ? FALSE : TRUE;  // the first title needs no further look
+}
+
 }  // namespace
 
-WindowHandle Win32Windows::FindTopLevelWindow(std::string_view title) {
-  return FromHwnd(FindWindowW(nullptr, Widen(title).c_str()));
+WindowHandle Win32Windows::FindTopLevelWindowByTitles(std::span<const std::string_view> titles) {
+  TitleSearch search;
+  for (std::string_view title : titles) {
+    if (title.size() <= TitleSearch::kLongestTitle) search.titles.push_back(Widen(title));
+  }
+  search.bestRank = search.titles.size();
+  EnumWindows(LookAtWindow, reinterpret_cast<LPARAM>(&search));
+  return FromHwnd(search.found);
 }
 
 WindowHandle Win32Windows::FindChildWindow(WindowHandle parent, std::string_view className) {

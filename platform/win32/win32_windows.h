@@ -6,7 +6,7 @@ namespace gw::win32 {
 // Other programs' windows, found and placed through user32.
 class Win32Windows final : public WindowManager {
  public:
-  WindowHandle FindTopLevelWindow(std::string_view title) override;
+  WindowHandle FindTopLevelWindowByTitles(std::span<const std::string_view> titles) override;
   WindowHandle FindChildWindow(WindowHandle parent, std::string_view className) override;
   bool IsMinimized(WindowHandle window) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;

@@ -43,7 +43,7 @@ TEST_F(PlayTickTest, PersistentConditionsWriteTheirStatusOnce) {
   EXPECT_EQ(program.Info(), "Game not found");
   program.Run(1000);
   EXPECT_EQ(fake.toolkit.infoWrites.size(), 2u);  // "Click Start to begin", then once "Game not found"
-  EXPECT_GT(fake.desktop.findCalls, 10 * 4);       // every tick looks again, all four titles
+  EXPECT_GT(fake.desktop.findCalls, 10);           // every tick looks again
 
   test::GamePage page(fake.desktop, kOrigin);
   fake.desktop.Window(page.browser).minimized = true;  // minimised even with its render child

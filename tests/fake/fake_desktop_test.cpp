@@ -42,6 +42,12 @@ TEST(FakeDesktop, LookupByTitleAndChildByClass) {
   EXPECT_FALSE(desktop.Exists(child));
   EXPECT_FALSE(desktop.WindowRect(lower));
   EXPECT_EQ(desktop.FindTopLevelWindow("Game"), upper);
+  // The order of the titles ranks the windows before their order on the screen.
+  const WindowHandle other = desktop.Create(Window("Other", {0, 0, 10, 10}));
+  const std::string_view titles[] = {"None", "Game", "Other"};
+  EXPECT_EQ(desktop.FindTopLevelWindowByTitles(titles), upper);
+  EXPECT_EQ(desktop.FindTopLevelWindowByTitles(std::span(titles).last(1)), other);
+  EXPECT_EQ(desktop.FindTopLevelWindowByTitles(std::span(titles).first(1)), 0u);
 }
 
 TEST(FakeDesktop, ResizeKeepsThePlaceAndMoveTakesChildrenAlong) {

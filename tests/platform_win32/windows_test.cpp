@@ -33,6 +33,16 @@ TEST_F(WindowsTest, FindsATopLevelWindowByItsExactTitleOnly) {
   EXPECT_EQ(windows.FindTopLevelWindow("jewels | test page - google chrome x"), 0u);
 }
 
+TEST_F(WindowsTest, RanksTheWindowsFoundByTheOrderOfTheTitles) {
+  TestWindow lower({.title = L"Jewels | Second choice"});
+  TestWindow upper({.title = L"Jewels | First choice"});
+  TestWindow top({.title = L"Jewels | Second choice"});
+  const std::string_view titles[] = {"Jewels | No such window", "Jewels | First choice", "Jewels | Second choice"};
+  EXPECT_EQ(windows.FindTopLevelWindowByTitles(titles), HandleOf(upper.Handle()));
+  EXPECT_EQ(windows.FindTopLevelWindowByTitles(std::span(titles).last(1)), HandleOf(top.Handle()));
+  EXPECT_EQ(windows.FindTopLevelWindowByTitles(std::span(titles).first(1)), 0u);
+}
+
 TEST_F(WindowsTest, FindsTheRenderChildByItsClass) {
   TestWindow browser({.title = L"Browser with a page", .renderChild = true});
   TestWindow plain({.title = L"Browser without a page", .outer = {400, 100, 500, 200}});
