@@ -6,11 +6,21 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# gw_add_test(name sources... LIBS libs...): one test executable, run whole by CTest
-# (under Wine in the Windows build, through CMAKE_CROSSCOMPILING_EMULATOR).
+# gw_add_test(name sources... LIBS libs... [CASES filters...]): one test
+# executable, run whole by CTest (under Wine in the Windows build, through
+# CMAKE_CROSSCOMPILING_EMULATOR), or, with CASES, once for each GoogleTest
+# filter, as tests name_0, name_1, ... that CTest can run side by side.
 function(gw_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;CASES" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_CASES)
+    add_test(NAME ${name} COMMAND ${name})
+    return()
+  endif()
+  set(index 0)
+  foreach(filter IN LISTS ARG_CASES)
+    add_test(NAME ${name}_${index} COMMAND ${name} --gtest_filter=${filter})
+    math(EXPR index "${index} + 1")
+  endforeach()
 endfunction()
