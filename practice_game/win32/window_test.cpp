@@ -21,8 +21,10 @@ constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Po
 constexpr char kSummaryFile[] = "window-test-summary.json";
 
 template <typename Probe>
+// Up to 30 s: in a fresh Wine prefix the first window of a process can take
+// seconds while Wine's own services start beside it.
 bool WaitFor(Probe probe) {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < 1200; ++i) {
     if (probe()) return true;
     Sleep(25);
   }
@@ -134,7 +136,11 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
     ADD_FAILURE() << "no render child";
   }
   if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the game did not end";
+    TerminateProcess(process.hProcess, 1);  // else it keeps CTest waiting on its output
+    WaitForSingleObject(process.hProcess, 10000);
+  }
   DWORD exitCode = 1;
   GetExitCodeProcess(process.hProcess, &exitCode);
   EXPECT_EQ(exitCode, 0u);
