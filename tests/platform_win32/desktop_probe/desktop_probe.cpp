@@ -323,10 +323,15 @@ int WatchLabelCommand(const Args& args) {
 }
 
 // The message box titled args[0], waited for as long as args[1] says.
+// The box's window appears a moment before its text control is filled, so a
+// box counts as shown once its text is there.
 HWND WaitMessageBox(const Args& args) {
   HWND box = nullptr;
-  PollUntil(TimeoutFrom(args, 1), [&] { return (box = FindTopLevel(args[0], true)) != nullptr; });
-  return box;
+  const bool shown = PollUntil(TimeoutFrom(args, 1), [&] {
+    box = FindTopLevel(args[0], true);
+    return box != nullptr && !TextOf(GetDlgItem(box, 0xFFFF)).empty();
+  });
+  return shown ? box : nullptr;
 }
 
 int MessageBoxText(const Args& args) {
