@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native build, the native tests
-# again under the sanitizers, a bounded fuzzing run, the Windows build's tests
-# under Wine on a virtual display, the end-to-end tests (the real programs
-# under Wine) and a quick run of every benchmark. On a fresh Debian machine,
-# as root, it first installs what it needs.
+# Builds everything and runs every test: the native tests under the
+# sanitizers, a bounded fuzzing run, the Windows build's tests under Wine on a
+# virtual display, the end-to-end tests (the real programs under Wine) and a
+# quick run of every benchmark. On a fresh Debian machine, as root, it first
+# installs what it needs.
+#
+# The stages under Wine mostly wait (for windows, clicks and timers), and the
+# native stages mostly compute, so once the Windows build is there the two
+# kinds run side by side: the Wine stages in the background, into
+# $out/wine-stages.log, which is printed when they end; the native stages at
+# the lowest priority, so that they never hold up a program under test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -21,37 +27,58 @@ stage() {
   stage_started=$SECONDS
   echo "== $1"
 }
+niced() { nice -n 19 "$@"; }
 
-stage "native build and tests"
-cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$out/native" -j "$jobs"
-# The long simulations run once, in the next stage, where the sanitizers
-# watch them as well.
-ctest --test-dir "$out/native" --output-on-failure -j "$jobs" -LE simulation
-
-stage "native tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
-cmake --build "$out/sanitize" -j "$jobs"
-ctest --test-dir "$out/sanitize" --output-on-failure -j "$jobs"
-
-stage "fuzzing"
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
-
-stage "Windows build and tests under Wine"
+stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$out/windows" -j "$jobs"
-(
-  start_wine_session
-  # The long simulations are portable code already run natively; under Wine
-  # they would only repeat themselves, slowly.
-  ctest --test-dir "$out/windows" --output-on-failure -j "$jobs" -LE simulation
-)
 
-stage "end-to-end tests"
-"$root/scripts/e2e/run-all.sh"
+wine_stages() {
+  set +m  # its commands stay in its process group
+  stage "Windows unit tests under Wine"
+  (
+    start_wine_session
+    # The long simulations are portable code, run natively under the
+    # sanitizers; under Wine they would only repeat themselves, slowly.
+    ctest --test-dir "$out/windows" --output-on-failure -j "$jobs" -LE simulation
+  )
+  stage "end-to-end tests"
+  "$root/scripts/e2e/run-all.sh"
+  stage "benchmarks of the Windows programs, quick run"
+  "$root/scripts/bench/run-all.sh" --quick screen-copy cpu-play moves idle memory
+  stage "Wine stages passed"
+}
+wine_log=$out/wine-stages.log
+echo "== the stages under Wine start in the background (log: $wine_log)"
+# A process group of their own (job control on for the moment), so that a
+# failure here stops them and everything they started.
+set -m
+(wine_stages) >"$wine_log" 2>&1 &
+wine_pid=$!
+set +m
+trap 'kill -- "-$wine_pid" 2>/dev/null || true' EXIT
 
-stage "benchmarks, quick run"
-"$root/scripts/bench/run-all.sh" --quick
+stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
+niced cmake --build "$out/sanitize" -j "$jobs"
+niced ctest --test-dir "$out/sanitize" --output-on-failure -j "$jobs"
 
+stage "fuzzing"
+niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+
+stage "native benchmarks, quick run"
+# Only to show that they still run, so the sanitized build serves.
+GEMWRIGHT_NATIVE_BUILD=$out/sanitize E2E_WORK=$out/bench-native \
+  niced "$root/scripts/bench/run-all.sh" --quick decision memory-growth
+
+stage "waiting for the stages under Wine"
+wine_status=0
+wait "$wine_pid" || wine_status=$?
+trap - EXIT
+cat "$wine_log"
+if [ "$wine_status" != 0 ]; then
+  echo "== a stage under Wine failed (above)" >&2
+  exit "$wine_status"
+fi
 stage "all tests passed"

@@ -40,13 +40,16 @@ build_benchmark_programs() {
 }
 
 # bench_begin NAME: the benchmark's folder (see e2e_begin) and a Wine session
-# of its own, on a virtual display of $SCREEN_SIZE; both end with the script.
+# of its own, on a virtual display of $SCREEN_SIZE, unless the caller has one
+# going (E2E_SESSION); what it starts ends with the script.
 bench_begin() {
   install_build_tools
   build_benchmark_programs
-  start_wine_session
-  E2E_SESSION=1
-  E2E_OWN_SESSION=1
+  if [ -z "${E2E_SESSION:-}" ]; then
+    start_wine_session
+    E2E_SESSION=1
+    E2E_OWN_SESSION=1
+  fi
   e2e_begin "$1"
   mkdir -p "$(dirname "$BENCH_RESULTS")"
 }

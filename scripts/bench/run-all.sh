@@ -6,19 +6,53 @@
 #
 #   scripts/bench/run-all.sh            the full suite, about half an hour
 #   scripts/bench/run-all.sh --quick    a few seconds a benchmark, only to
-#                                       check that every one still runs
+#                                       check that every one still runs; all
+#                                       in one Wine session on one 3840 x 2160
+#                                       display, as a fresh prefix costs more
+#                                       than the quick measurement itself
+#   scripts/bench/run-all.sh [--quick] NAME...   only those benchmarks
 #
-# Builds in GEMWRIGHT_OUT (default out/), as the test command does.
+# Builds in GEMWRIGHT_OUT (default out/), as the test command does; only the
+# builds the chosen benchmarks need.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-BENCHMARKS=(decision memory-growth screen-copy cpu-play moves idle memory)
+NATIVE_BENCHMARKS=(decision memory-growth)
+WINDOWS_BENCHMARKS=(screen-copy cpu-play moves idle memory)
+
+options=()
+BENCHMARKS=()
+for arg in "$@"; do
+  case $arg in
+    --*) options+=("$arg") ;;
+    *)
+      [ -f "scripts/bench/$arg.sh" ] && [ "$arg" != run-all ] && [ "$arg" != lib ] ||
+        { echo "no benchmark \"$arg\"" >&2; exit 2; }
+      BENCHMARKS+=("$arg")
+      ;;
+  esac
+done
+[ ${#BENCHMARKS[@]} -gt 0 ] || BENCHMARKS=("${NATIVE_BENCHMARKS[@]}" "${WINDOWS_BENCHMARKS[@]}")
+set -- "${options[@]}"
+# Whether the chosen benchmarks include one of these.
+chosen_any() {
+  local b c
+  for b in "$@"; do for c in "${BENCHMARKS[@]}"; do [ "$b" = "$c" ] && return 0; done; done
+  return 1
+}
 
 # shellcheck source=scripts/bench/lib.sh
 . scripts/bench/lib.sh
 rm -f "$BENCH_RESULTS"
 install_build_tools
-build_benchmark_programs
-build_native_benchmarks
+if chosen_any "${NATIVE_BENCHMARKS[@]}"; then build_native_benchmarks; fi
+if chosen_any "${WINDOWS_BENCHMARKS[@]}"; then
+  build_benchmark_programs
+  if [ -n "$BENCH_QUICK" ]; then
+    export SCREEN_SIZE=3840x2160
+    start_wine_session
+    export E2E_SESSION=1
+  fi
+fi
 export BENCH_BUILT=1
 
 failed=()
