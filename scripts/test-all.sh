@@ -36,6 +36,7 @@ cmake --build "$out/windows" -j "$jobs"
 
 wine_stages() {
   set +m  # its commands stay in its process group
+  stage_started=$SECONDS
   stage "Windows unit tests under Wine"
   (
     start_wine_session
