@@ -26,9 +26,6 @@ DURATION_OFFSET=327
 MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
 # The status texts of the dialogue buttons Gemwright clicks.
 BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
-# xkbevd hears the beep: Wine sounds it as the X server's bell. xdotool
-# presses keys on the X server's keyboard.
-BUILD_PACKAGES+=(x11-xkb-utils xdotool)
 
 E2E_PIDS=()
 
