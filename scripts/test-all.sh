@@ -47,7 +47,7 @@ wine_stages() {
   stage "end-to-end tests"
   "$root/scripts/e2e/run-all.sh"
   stage "benchmarks of the Windows programs, quick run"
-  "$root/scripts/bench/run-all.sh" --quick screen-copy cpu-play moves idle memory
+  "$root/scripts/bench/run-all.sh" --quick --windows
   stage "Wine stages passed"
 }
 wine_log=$out/wine-stages.log
@@ -71,7 +71,7 @@ niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
 stage "native benchmarks, quick run"
 # Only to show that they still run, so the sanitized build serves.
 GEMWRIGHT_NATIVE_BUILD=$out/sanitize E2E_WORK=$out/bench-native \
-  niced "$root/scripts/bench/run-all.sh" --quick decision memory-growth
+  niced "$root/scripts/bench/run-all.sh" --quick --native
 
 stage "waiting for the stages under Wine"
 wine_status=0

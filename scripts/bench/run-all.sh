@@ -11,6 +11,8 @@
 #                                       display, as a fresh prefix costs more
 #                                       than the quick measurement itself
 #   scripts/bench/run-all.sh [--quick] NAME...   only those benchmarks
+#   scripts/bench/run-all.sh [--quick] --native  (or --windows) only the
+#                                       native ones (or those under Wine)
 #
 # Builds in GEMWRIGHT_OUT (default out/), as the test command does; only the
 # builds the chosen benchmarks need.
@@ -23,6 +25,8 @@ options=()
 BENCHMARKS=()
 for arg in "$@"; do
   case $arg in
+    --native) BENCHMARKS+=("${NATIVE_BENCHMARKS[@]}") ;;
+    --windows) BENCHMARKS+=("${WINDOWS_BENCHMARKS[@]}") ;;
     --*) options+=("$arg") ;;
     *)
       [ -f "scripts/bench/$arg.sh" ] && [ "$arg" != run-all ] && [ "$arg" != lib ] ||
