@@ -20,9 +20,9 @@ namespace {
 constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
 constexpr char kSummaryFile[] = "window-test-summary.json";
 
-template <typename Probe>
 // Up to 30 s: in a fresh Wine prefix the first window of a process can take
 // seconds while Wine's own services start beside it.
+template <typename Probe>
 bool WaitFor(Probe probe) {
   for (int i = 0; i < 1200; ++i) {
     if (probe()) return true;

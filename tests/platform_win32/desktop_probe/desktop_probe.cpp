@@ -322,6 +322,9 @@ int WatchLabelCommand(const Args& args) {
   return probe::WatchLabel(label, Escaped) ? 0 : Fail("cannot watch the label");
 }
 
+// What a message box says: the text of its static control, id 0xFFFF.
+std::string TextOfMessageBox(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
+
 // The message box titled args[0], waited for as long as args[1] says.
 // The box's window appears a moment before its text control is filled, so a
 // box counts as shown once its text is there.
@@ -329,7 +332,7 @@ HWND WaitMessageBox(const Args& args) {
   HWND box = nullptr;
   const bool shown = PollUntil(TimeoutFrom(args, 1), [&] {
     box = FindTopLevel(args[0], true);
-    return box != nullptr && !TextOf(GetDlgItem(box, 0xFFFF)).empty();
+    return box != nullptr && !TextOfMessageBox(box).empty();
   });
   return shown ? box : nullptr;
 }
@@ -337,7 +340,7 @@ HWND WaitMessageBox(const Args& args) {
 int MessageBoxText(const Args& args) {
   HWND box = WaitMessageBox(args);
   if (!box) return Fail("no message box titled \"" + args[0] + "\"");
-  std::printf("%s\n", Escaped(TextOf(GetDlgItem(box, 0xFFFF))).c_str());  // the box's text control
+  std::printf("%s\n", Escaped(TextOfMessageBox(box)).c_str());
   return 0;
 }
 
