@@ -51,6 +51,7 @@ class UncountedClicks final : public PointerInput {
   explicit UncountedClicks(PointerInput& pointer) : pointer_(pointer) {}
   Point CursorPosition() override { return pointer_.CursorPosition(); }
   void MoveCursor(Point p) override { pointer_.MoveCursor(p); }
+  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
   void PressLeftButton() override {
     const UncountedScope game;
     pointer_.PressLeftButton();

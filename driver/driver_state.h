@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/game_area.h"
+
 namespace gw {
 
 // The play driver's window-level state, all clear when the window is made.
@@ -13,6 +15,10 @@ struct DriverState {
   std::optional<std::int32_t> SnoozeStartTick;
   std::optional<std::int32_t> SnoozeEndTick;
   bool StartBeepPending = false;
+  // Where the last tick of this run of play that looked found the game in
+  // view (nothing: not in view); LookedSinceStart says whether one looked.
+  bool LookedSinceStart = false;
+  std::optional<GameWindow> GameSeen;
   std::int32_t PlaySeconds = 0;
 };
 

@@ -24,6 +24,10 @@ void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& o
   Pause(platform.toolkit, platform.clock, kResizeSettleMs);
 }
 
+bool WhollyOnScreen(const Rect& area, Size screen) {
+  return area.left >= 0 && area.top >= 0 && area.right <= screen.width && area.bottom <= screen.height;
+}
+
 }  // namespace
 
 std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
@@ -55,6 +59,10 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
   }
   state.GameOriginX = area->left;
   state.GameOriginY = area->top;
+  if (!WhollyOnScreen(*area, platform.screen.ScreenSize())) {  // the screen copy covers the primary screen only
+    ShowStatusOnce(toolkit, "Game off screen");
+    return std::nullopt;
+  }
   if (!CornersInView(windows, render, *area)) {
     ShowStatusOnce(toolkit, "Corner hidden");
     return std::nullopt;

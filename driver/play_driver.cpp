@@ -10,9 +10,13 @@
 namespace gw {
 
 void PlayDriver::Timer1_Timer() {
+  if (!IsRunning(platform_.toolkit)) return;
+  // Every running tick looks at the pointer, also one that falls due inside
+  // a turn's wait, so the user's moves are seen without waking for them.
+  mouse_.Look(platform_.pointer, platform_.clock.Now());
   // A tick that falls due while a play pass waits inside the previous tick is
   // skipped: one play pass never runs inside another.
-  if (tickUnderWay_ || !IsRunning(platform_.toolkit)) return;
+  if (tickUnderWay_) return;
   tickUnderWay_ = true;
   struct Done {
     bool& flag;
@@ -26,15 +30,32 @@ void PlayDriver::Tick() {
   const std::int16_t duration = ReadSetting(settings_.text, kSettingPositions.duration);
   if (!AdvanceSnooze(state_, platform_, random_, frequency, duration)) return;
   const std::optional<GameWindow> game = LocateGame(state_, platform_);
-  if (!game) return;
+  if (GameNewlyInView(game) || !game) return;
+  if (mouse_.InUse(platform_.pointer, platform_.clock.Now())) {
+    ShowStatusOnce(platform_.toolkit, kMouseInUseStatus);
+    return;
+  }
   if (state_.StartBeepPending) {
-    platform_.pointer.MoveCursor({game->area.left + kStartPointerOffset.x, game->area.top + kStartPointerOffset.y});
+    const Point start{game->area.left + kStartPointerOffset.x, game->area.top + kStartPointerOffset.y};
+    platform_.pointer.MoveCursor(start);
+    mouse_.PlacedByProgram(start);
     platform_.toolkit.Beep();
     state_.StartBeepPending = false;
   }
   const int speed = ReadSetting(settings_.text, kSettingPositions.speed);
-  PlayTurn(platform_, random_, picBack_, *game, speed);
+  PlayTurn(platform_, random_, picBack_, mouse_, *game, speed);
   platform_.toolkit.PumpEvents(0);
+}
+
+// A window just restored, uncovered, found again or resized can still show
+// its old picture for a moment: the tick that finds the game so only records
+// it, and turns resume from the next. The run's first look plays at once, as
+// the game has been on the screen all along.
+bool PlayDriver::GameNewlyInView(const std::optional<GameWindow>& game) {
+  const bool newly = game && state_.LookedSinceStart && state_.GameSeen != game;
+  state_.LookedSinceStart = true;
+  state_.GameSeen = game;
+  return newly;
 }
 
 void PlayDriver::Timer3_Timer() {
@@ -64,6 +85,7 @@ void PlayDriver::Start() {
   Toolkit& toolkit = platform_.toolkit;
   state_.SnoozeStartTick.reset();
   state_.SnoozeEndTick.reset();
+  state_.LookedSinceStart = false;
   toolkit.SetMenuEnabled(MenuItem::mnuOptions, false);
   toolkit.SetMenuCaption(MenuItem::mnuStart, FormatDuration(state_.PlaySeconds));
   state_.StartBeepPending = true;

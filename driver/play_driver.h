@@ -4,6 +4,7 @@
 #include "driver/driver_state.h"
 #include "engine/random.h"
 #include "engine/screen_copy.h"
+#include "engine/user_mouse.h"
 #include "platform/platform.h"
 #include "settings/settings_text.h"
 
@@ -28,12 +29,14 @@ class PlayDriver {
   void Start();
   void Stop();
   void Tick();
+  bool GameNewlyInView(const std::optional<GameWindow>& game);
 
   const Platform& platform_;
   RandomSource& random_;
   const Settings& settings_;
   DriverState state_;
   ScreenCopy picBack_;
+  UserMouse mouse_;
   bool tickUnderWay_ = false;
 };
 

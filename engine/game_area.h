@@ -24,6 +24,7 @@ struct GameWindow {
   WindowHandle browser = 0;
   WindowHandle render = 0;
   Rect area;
+  friend constexpr bool operator==(const GameWindow&, const GameWindow&) = default;
 };
 
 }  // namespace gw

@@ -42,7 +42,7 @@ void PlaySwap(const Turn& turn, const Move& move) {
   // The points are drawn and the game looked at before the label turns bold,
   // so a fault never leaves it bold; nothing waits between look and click.
   const MovePoints points = DrawMovePoints(turn, move);
-  CheckGameInView(turn, points.first);
+  CheckBeforeClick(turn, points.first);
   toolkit.SetLabelBold(Label::lblInfo, true);
   ClickAt(turn.platform, points.first, turn.delay + kFirstClickSettle);
   toolkit.SetLabelBold(Label::lblInfo, false);

@@ -1,5 +1,8 @@
 #include "engine/play_turn.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/arithmetic.h"
 #include "engine/move_play.h"
 #include "engine/screen_recognition.h"
@@ -11,6 +14,7 @@ namespace gw {
 namespace {
 
 constexpr std::int32_t kIdleWaitMs = 200;
+constexpr int kUnscaledDpi = 96;
 
 void PressButton(const Turn& turn, const ScreenCheck& check) {
   Toolkit& toolkit = turn.platform.toolkit;
@@ -21,9 +25,19 @@ void PressButton(const Turn& turn, const ScreenCheck& check) {
   ClickInGame(turn, target, turn.delay + check.click.settle);
 }
 
-void WaitIdle(const Turn& turn, const ScreenCheck& check) {
-  ShowStatusOnce(turn.platform.toolkit, check.status);
+void WaitIdle(const Turn& turn, std::string_view status) {
+  ShowStatusOnce(turn.platform.toolkit, status);
   Pause(turn.platform.toolkit, turn.platform.clock, kIdleWaitMs);
+}
+
+// Nothing recognised. On a display scaled away from 100 % the browser draws
+// the game larger than the pixels the engine reads, which tells the user
+// more than the missing pause button does.
+std::string UnrecognisedStatus(const Turn& turn, const ScreenCheck& gate) {
+  const std::optional<int> dpi = turn.platform.windows.WindowDpi(turn.game.render);
+  if (!dpi || *dpi <= 0 || *dpi == kUnscaledDpi) return std::string(gate.status);
+  const std::int64_t percent = (std::int64_t{*dpi} * 100 + kUnscaledDpi / 2) / kUnscaledDpi;
+  return "Display at " + std::to_string(percent) + "%";
 }
 
 void Act(const Turn& turn, const ScreenDecision& decision) {
@@ -32,13 +46,13 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
       PressButton(turn, *decision.check);
       return;
     case CheckAction::Wait:
-      WaitIdle(turn, *decision.check);
+      WaitIdle(turn, decision.check->status);
       return;
     case CheckAction::Gate:
       if (decision.boardVisible) {
         PlayBoard(turn);
       } else {
-        WaitIdle(turn, *decision.check);
+        WaitIdle(turn, UnrecognisedStatus(turn, *decision.check));
       }
       return;
   }
@@ -46,12 +60,12 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
 
 }  // namespace
 
-void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, const GameWindow& game,
-              int speed) {
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, UserMouse& mouse,
+              const GameWindow& game, int speed) {
   if (!IsRunning(platform.toolkit)) return;
   try {
     const std::int32_t delay = TurnDelay(speed, random.Next());
-    const Turn turn{platform, random, picBack, game, delay};
+    const Turn turn{platform, random, picBack, mouse, game, delay};
     picBack.Capture(platform.screen, turn.Origin());
     Act(turn, RecogniseScreen(picBack, turn.Origin()));
   } catch (const TurnFault&) {

@@ -31,12 +31,18 @@ Point CheckedClickPoint(const Turn& turn, Point point) {
   return point;
 }
 
-void CheckGameInView(const Turn& turn, Point point) {
+void CheckBeforeClick(const Turn& turn, Point point) {
   if (!GameStillInView(turn.platform.windows, turn.game, point)) throw TurnFault("the game moved or was covered");
+  const std::int32_t now = turn.platform.clock.Now();
+  turn.mouse.Look(turn.platform.pointer, now);
+  if (turn.mouse.InUse(turn.platform.pointer, now)) {
+    ShowStatusOnce(turn.platform.toolkit, kMouseInUseStatus);
+    throw TurnFault("the user is using the mouse");
+  }
 }
 
 void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs) {
-  CheckGameInView(turn, point);
+  CheckBeforeClick(turn, point);
   ClickAt(turn.platform, point, settleMs);
 }
 

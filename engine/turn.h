@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/screen_checks.h"
 #include "engine/screen_copy.h"
+#include "engine/user_mouse.h"
 #include "platform/platform.h"
 
 namespace gw {
@@ -15,6 +16,7 @@ struct Turn {
   const Platform& platform;
   RandomSource& random;
   const ScreenCopy& copy;
+  UserMouse& mouse;
   GameWindow game;     // where the driver found the game this tick
   std::int32_t delay;  // D, drawn once at the start of the turn
 
@@ -36,10 +38,11 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target);
 Point CheckedClickPoint(const Turn& turn, Point point);
 
 // A fault unless the game is still in view for a click at `point`
-// (GameStillInView). Called right before every click of a turn, with no
-// wait in between, so that a click never lands on whatever took the game's
-// place.
-void CheckGameInView(const Turn& turn, Point point);
+// (GameStillInView) and the user is not using the mouse (then the status
+// says so). Called right before every click of a turn, with no wait in
+// between, so that a click never lands on whatever took the game's place,
+// nor under the user's hand.
+void CheckBeforeClick(const Turn& turn, Point point);
 
 // A click of the turn: checks that the game is still in view, then clicks.
 void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs);

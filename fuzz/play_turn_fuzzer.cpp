@@ -1,8 +1,9 @@
 // The whole play turn on any screen: a screen up to 1200 x 800 pixels, any
 // pixels in the game area, its origin anywhere (on the screen, half off it,
 // on a monitor left of or above the primary one, next to the 32-bit limits),
-// any Speed, any random draws, play stopped at any moment, and optionally a
-// second turn whose screen copy fails.
+// any Speed, any random draws, play stopped at any moment, optionally a
+// second turn whose screen copy fails, and optionally the user holding a
+// mouse button throughout.
 //
 // Input (fields past the end read as zero):
 //   u16 screen width (mod 1201), u16 screen height (mod 801);
@@ -15,7 +16,7 @@
 //   the rest: the game area's other pixels, three bytes each, repeated.
 //
 // Checked at every click and after every turn: a click is made only while
-// play runs, at a single point inside the game area at the origin and on the
+// play runs and the user holds no button, at a single point inside the game area at the origin and on the
 // screen; a turn clicks at most twice, never after a failed screen copy, and
 // gives the pointer back; no turn outlasts its longest sequence of waits;
 // lblInfo is never left bold.
@@ -43,7 +44,7 @@ constexpr int kMostClicksPerTurn = 2;
 // A swap at Speed 0 (turn delay D < 3000): D / 2, D + 100, D + 50, D + 1000.
 constexpr std::int32_t kLongestTurnMs = 1500 + 3099 + 3049 + 3999;
 
-enum Switch : std::uint8_t { kStoppedFromTheStart = 1, kSecondTurn = 2, kSecondCopyFails = 4 };
+enum Switch : std::uint8_t { kStoppedFromTheStart = 1, kSecondTurn = 2, kSecondCopyFails = 4, kUserHoldsButton = 8 };
 
 std::int32_t Coordinate(FuzzInput& input) {
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -134,12 +135,14 @@ class CheckedPointer final : public PointerInput {
       : pointer_(pointer), toolkit_(toolkit), clickable_(clickable) {}
 
   Point CursorPosition() override { return pointer_.CursorPosition(); }
+  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
   void MoveCursor(Point p) override {
     GW_FUZZ_CHECK(!pressed_);
     pointer_.MoveCursor(p);
   }
   void PressLeftButton() override {
     GW_FUZZ_CHECK(IsRunning(toolkit_));
+    GW_FUZZ_CHECK(!pointer_.userHoldsButton);
     GW_FUZZ_CHECK(clickable_.Contains(pointer_.position));
     GW_FUZZ_CHECK(++clicksThisTurn <= kMostClicksPerTurn);
     pressed_ = true;
@@ -182,17 +185,19 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
   CheckedPointer pointer(fake.pointer, fake.toolkit, ClickableArea(c.origin, c.screen));
   const Platform api{fake.desktop, fake.desktop, pointer, fake.keys, fake.clock, fake.toolkit, fake.files};
   const Point userPointer = fake.pointer.position;
+  fake.pointer.userHoldsButton = (c.switches & kUserHoldsButton) != 0;
   fake.SetRunning((c.switches & kStoppedFromTheStart) == 0);
   fake.toolkit.At(TickAfter(fake.clock.Now(), c.stopAfterMs), [&fake] { fake.SetRunning(false); });
 
   ScreenCopy picBack;
+  UserMouse mouse;
   const int turns = (c.switches & kSecondTurn) != 0 ? 2 : 1;
   for (int turn = 1; turn <= turns; ++turn) {
     const bool copyFails = turn == 2 && (c.switches & kSecondCopyFails) != 0;
     if (copyFails) fake.desktop.failCopies = 1;
     pointer.clicksThisTurn = 0;
     const std::int32_t start = fake.clock.Now();
-    PlayTurn(api, random, picBack, game, c.speed);
+    PlayTurn(api, random, picBack, mouse, game, c.speed);
     GW_FUZZ_CHECK(TicksUntil(fake.clock.Now(), start) <= kLongestTurnMs);
     GW_FUZZ_CHECK(fake.pointer.position == userPointer);
     GW_FUZZ_CHECK(!fake.toolkit.LabelBold(Label::lblInfo));

@@ -32,6 +32,9 @@ class WindowManager {
   virtual void ResizeWindow(WindowHandle window, Size outer) = 0;
   // The window under a screen point (WindowFromPoint).
   virtual WindowHandle WindowAt(Point screenPoint) = 0;
+  // The dots per inch the window is drawn at (96 at a display scale of
+  // 100 %); nothing when the system cannot tell.
+  virtual std::optional<int> WindowDpi(WindowHandle window) = 0;
 };
 
 class ScreenReader {
@@ -52,6 +55,9 @@ class PointerInput {
   virtual void MoveCursor(Point screenPoint) = 0;
   virtual void PressLeftButton() = 0;
   virtual void ReleaseLeftButton() = 0;
+  // The user holds a mouse button down now (either one, so the primary
+  // button is covered whichever side it is on).
+  virtual bool IsButtonDown() = 0;
 };
 
 class KeyInput {

@@ -101,6 +101,12 @@ std::optional<Rect> FakeDesktop::WindowRect(WindowHandle window) {
   return it->second.rect;
 }
 
+std::optional<int> FakeDesktop::WindowDpi(WindowHandle window) {
+  const auto it = windows_.find(window);
+  if (dpiUnknown || it == windows_.end()) return std::nullopt;
+  return it->second.dpi;
+}
+
 void FakeDesktop::ResizeWindow(WindowHandle window, Size outer) {
   resizes.emplace_back(window, outer);
   const auto it = windows_.find(window);

@@ -29,6 +29,7 @@ struct FakeWindow {
   Rect rect;  // screen coordinates, also for children
   bool minimized = false;
   bool visible = true;
+  int dpi = 96;
   Colour fill = Rgb(200, 200, 200);
   // When set, the window shows this image at its top-left (fill beyond it).
   std::function<const Image*()> content;
@@ -57,6 +58,8 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   // Failure switches: the next `n` screen copies fail; lookups find nothing.
   int failCopies = 0;
   bool hideAllWindows = false;
+  // As on a system without GetDpiForWindow: no window's DPI is known.
+  bool dpiUnknown = false;
 
   // The window that gets a click at a screen point (topmost, deepest child).
   WindowHandle TargetAt(Point screenPoint) const;
@@ -75,6 +78,7 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowAt(Point screenPoint) override { return TargetAt(screenPoint); }
+  std::optional<int> WindowDpi(WindowHandle window) override;
 
   // ScreenReader
   Size ScreenSize() override { return screenSize_; }

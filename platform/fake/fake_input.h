@@ -26,11 +26,15 @@ class FakePointer final : public PointerInput {
   void MoveCursor(Point p) override;
   void PressLeftButton() override;
   void ReleaseLeftButton() override;
+  bool IsButtonDown() override { return userHoldsButton; }
 
   // The points where the left button was released: the clicks made.
   std::vector<Point> Clicks() const;
 
+  // The user's own hand: `position` moved directly is the user's move, and
+  // this is a button the user holds down.
   Point position{960, 540};
+  bool userHoldsButton = false;
   std::vector<PointerEvent> events;
 
  private:

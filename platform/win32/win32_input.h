@@ -10,6 +10,7 @@ class Win32Pointer final : public PointerInput {
   void MoveCursor(Point screenPoint) override;
   void PressLeftButton() override;
   void ReleaseLeftButton() override;
+  bool IsButtonDown() override;
 };
 
 // GetKeyState also sees the key while another program has the focus: the

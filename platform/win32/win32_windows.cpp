@@ -77,4 +77,16 @@ WindowHandle Win32Windows::WindowAt(Point screenPoint) {
   return FromHwnd(WindowFromPoint(POINT{screenPoint.x, screenPoint.y}));
 }
 
+// GetDpiForWindow exists from Windows 10 (1607) on; looked up once, so that
+// the program still starts on systems without it.
+std::optional<int> Win32Windows::WindowDpi(WindowHandle window) {
+  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+  if (getDpiForWindow == nullptr) return std::nullopt;
+  const UINT dpi = getDpiForWindow(ToHwnd(window));
+  if (dpi == 0 || dpi > 0x7fff) return std::nullopt;  // no such window
+  return static_cast<int>(dpi);
+}
+
 }  // namespace gw::win32

@@ -12,6 +12,7 @@ class Win32Windows final : public WindowManager {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowAt(Point screenPoint) override;
+  std::optional<int> WindowDpi(WindowHandle window) override;
 };
 
 }  // namespace gw::win32

@@ -184,7 +184,9 @@ TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
   slow.Run(100);  // the first tick's turn: the game moves during its pre-click pause
   EXPECT_EQ(slow.Info(), okay.status);
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
-  slow.Run(100);  // the next tick finds the game where it now stands
+  slow.Run(100);  // the next tick finds the game where it now stands, and only records that
+  EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
+  slow.Run(100);  // the tick after plays
   const std::vector<Point> clicks = slow.fake.pointer.Clicks();
   ASSERT_EQ(clicks.size(), 1u);
   const Rect button{moved.x + okay.click.anchor.x, moved.y + okay.click.anchor.y,

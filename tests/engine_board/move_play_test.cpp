@@ -58,7 +58,7 @@ class BoardTurn {
   // True when a fault ended the turn, as PlayTurn would end it.
   bool Play(std::int32_t delay) {
     try {
-      PlayBoard(Turn{api_, random, copy_, page.Found(), delay});
+      PlayBoard(Turn{api_, random, copy_, mouse, page.Found(), delay});
     } catch (const TurnFault&) {
       return true;
     }
@@ -86,6 +86,7 @@ class BoardTurn {
   fake::FakePlatform fake;
   test::GamePage page{fake.desktop, kOrigin};  // the game's windows, where the copy shows the board
   test::ScriptedRandom random;
+  UserMouse mouse;
   std::int32_t start = 0;
 
  private:
@@ -148,6 +149,22 @@ TEST(PlayBoard, AStopEndsTheSwapBeforeTheNextClick) {
     EXPECT_EQ(turn.BoldChanges(), c.bold) << c.when;
     EXPECT_EQ(turn.Elapsed(), c.stopAt) << c.when;  // nothing waits once play stopped
     EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9") << c.when;
+  }
+}
+
+// The user presses a mouse button at a moment of the swap (delay 1000:
+// clicks due at 500 and 2650): the click then due is held back, and a swap
+// left after its first click counts as one a stop left half done.
+TEST(PlayBoard, NoClickWhileTheUserHoldsAButton) {
+  const std::pair<std::int32_t, std::size_t> kPressedAt[] = {{400, 0}, {2000, 1}, {2700, 2}};
+  for (const auto& [pressedAt, presses] : kPressedAt) {
+    BoardTurn turn(kSwapBoard);
+    turn.random.Queue({0.0f, 0.5f, 0.99f, 0.25f});
+    turn.fake.toolkit.At(turn.start + pressedAt, [&turn] { turn.fake.pointer.userHoldsButton = true; });
+    EXPECT_EQ(turn.Play(1000), presses < 2) << pressedAt;  // a fault ends the turn before its click
+    EXPECT_EQ(turn.Presses().size(), presses) << pressedAt;
+    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), presses < 2 ? "Mouse in use" : "3-match: 3,9");
+    EXPECT_FALSE(turn.fake.toolkit.LabelBold(Label::lblInfo)) << pressedAt;
   }
 }
 
@@ -267,7 +284,8 @@ TEST(PlayTurn, GoesOnToTheBoardWhenThePauseButtonShows) {
   test::ScriptedRandom random;
   random.Queue({0.7f, 0.0f, 0.5f, 0.99f, 0.25f});  // the turn delay first
   ScreenCopy picBack;
-  PlayTurn(api, random, picBack, page.Found(), 100);
+  UserMouse mouse;
+  PlayTurn(api, random, picBack, mouse, page.Found(), 100);
   EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
   EXPECT_EQ(fake.pointer.Clicks(), (std::vector<Point>{kFirstClick, kSecondClick}));
 }

@@ -4,9 +4,11 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/arithmetic.h"
 #include "engine/board_table.h"
 #include "engine/cell_geometry.h"
 #include "engine/game_area.h"
+#include "engine/user_mouse.h"
 #include "practice_game/dialogues.h"
 
 namespace gw::sim {
@@ -21,6 +23,8 @@ constexpr std::array<const char*, kBreachKinds> kBreachNames = {
     "turn ended without a decision",
     "click while stopped",
     "click while snoozing",
+    "click while the user held a mouse button",
+    "click less than a second after the user moved the pointer",
     "click outside any turn",
     "third click in one turn",
     "click outside the copied area",
@@ -163,11 +167,20 @@ void ClickAudit::OnDesktopChanged() {
   }
 }
 
+void ClickAudit::OnMouseUsed(bool pointerMoved) {
+  if (pointerMoved) userMovedPointer_ = program_.Now();
+  if (turn_ && turn_->clicks == 1) turn_->disturbedAfterFirstClick = true;
+}
+
 void ClickAudit::OnPress(Point at) {
   ++figures_.clicks;
   pending_.reset();
   if (!program_.Running()) Note(Breach::ClickWhileStopped);
   if (program_.Snoozing()) Note(Breach::ClickWhileSnoozing);
+  if (program_.fake.pointer.userHoldsButton) Note(Breach::ClickWhileButtonHeld);
+  if (userMovedPointer_ && TicksUntil(program_.Now(), *userMovedPointer_) < kMouseStillMs) {
+    Note(Breach::ClickSoonAfterUserMove, std::to_string(TicksUntil(program_.Now(), *userMovedPointer_)) + " ms after");
+  }
   if (!turn_ || turn_->render == 0) {
     Note(Breach::ClickWithoutTurn);
     return;

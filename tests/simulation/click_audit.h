@@ -24,6 +24,8 @@ enum class Breach {
   TurnWithoutDecision,    // a turn that ended without showing what it decided: a fault
   ClickWhileStopped,
   ClickWhileSnoozing,
+  ClickWhileButtonHeld,   // the user held a mouse button down
+  ClickSoonAfterUserMove, // the user moved the pointer less than a second before
   ClickWithoutTurn,
   ThirdClick,
   ClickOutsideCopiedArea,  // outside the render area at the copy, or off the screen then
@@ -71,6 +73,9 @@ class ClickAudit {
   // Call whenever the desktop may have changed under the program: a move
   // rightly stops after its first click when the game was disturbed then.
   void OnDesktopChanged();
+  // Call whenever the user moved the pointer or pressed a mouse button: a
+  // move also rightly stops after its first click then.
+  void OnMouseUsed(bool pointerMoved);
 
   int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
   // Breaches of the program's own doing.
@@ -121,6 +126,7 @@ class ClickAudit {
   std::vector<std::string> examples_;
   AuditFigures figures_;
   std::vector<std::int32_t> turnTicks_;
+  std::optional<std::int32_t> userMovedPointer_;  // the tick of the user's last move
 };
 
 }  // namespace gw::sim

@@ -1,8 +1,9 @@
 // Randomised long runs on a desktop that keeps changing under the program:
 // every click lands inside the part of the render area that the turn copied
 // from the screen, on the button or cell that copy showed, never while
-// stopped or snoozing or with a corner covered at the copy, and never more
-// than two in one turn.
+// stopped or snoozing or with a corner covered at the copy, never while the
+// user holds a mouse button or within a second of the user's pointer move,
+// and never more than two in one turn.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ struct ChaosCase {
   std::uint32_t clockStart;
 };
 
-constexpr std::int32_t kRunMs = 15 * 60 * 1000;
+constexpr std::int32_t kRunMs = 30 * 60 * 1000;
 // Snoozes every few seconds, so that many begin and end in every run.
 constexpr int kFrequency = 6;
 constexpr int kDuration = 2;
@@ -35,6 +36,9 @@ struct ChaosRun {
   int programBreaches;
   int clickTimeBreaches;
   int leftovers;
+  int mouseBreaches;
+  int mouseMoves;
+  int buttonHolds;
   std::string breaches;
 };
 
@@ -43,12 +47,19 @@ ChaosRun RunChaos(const ChaosCase& c) {
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
   user.afterEachDoing = [&audit] { audit.OnDesktopChanged(); };
+  user.onMouseUsed = [&audit](bool pointerMoved) { audit.OnMouseUsed(pointerMoved); };
   user.Begin();
   program.StartStop();
   program.Run(kRunMs);
   audit.Finish();
-  return {audit.Figures(), audit.ProgramBreaches(), audit.ClickTimeBreaches(),
-          audit.Count(Breach::LeftoverSelection), audit.Describe()};
+  return {audit.Figures(),
+          audit.ProgramBreaches(),
+          audit.ClickTimeBreaches(),
+          audit.Count(Breach::LeftoverSelection),
+          audit.Count(Breach::ClickWhileButtonHeld) + audit.Count(Breach::ClickSoonAfterUserMove),
+          user.Count(Doing::MoveMouse),
+          user.Count(Doing::HoldButton),
+          audit.Describe()};
 }
 
 // The runs are long: both tests read the same ones, made once.
@@ -74,9 +85,11 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
     total.swapsMade += run.figures.swapsMade;
     total.dialoguesDismissed += run.figures.dialoguesDismissed;
     std::printf("seed %llu: %lld turns, %lld clicks, %d made after the game moved or was covered, "
-                "%d taken with a leftover selection\n",
+                "%d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
+                "times, %d clicks under the user's hand\n",
                 static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
-                static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers);
+                static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers, run.mouseMoves,
+                run.buttonHolds, run.mouseBreaches);
   }
   std::printf("%lld turns simulated, %lld clicks checked (%lld swaps, %lld dialogues dismissed)\n",
               static_cast<long long>(total.turns), static_cast<long long>(total.clicks),
@@ -91,6 +104,18 @@ TEST(ClickSafety, NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
   const std::vector<ChaosRun>& runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i].clickTimeBreaches, 0) << "seed " << kCases[i].seed << "\n" << runs[i].breaches;
+  }
+}
+
+// The user's own mouse: no click while a button is held down, nor within a
+// second of the user moving the pointer, wherever the hand was.
+TEST(ClickSafety, NoClickUnderTheUsersHand) {
+  const std::vector<ChaosRun>& runs = RunAll();
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    SCOPED_TRACE("seed " + std::to_string(kCases[i].seed));
+    EXPECT_GT(runs[i].mouseMoves, 20);
+    EXPECT_GT(runs[i].buttonHolds, 10);
+    EXPECT_EQ(runs[i].mouseBreaches, 0) << runs[i].breaches;
   }
 }
 

@@ -18,7 +18,10 @@ struct Weighted {
 constexpr std::array<Weighted, kDoingKinds> kWeights = {{
     {Doing::Move, 20},  {Doing::Resize, 6}, {Doing::Minimise, 6}, {Doing::Close, 3}, {Doing::Cover, 16},
     {Doing::Raise, 5},  {Doing::Resolution, 4}, {Doing::Stop, 12}, {Doing::Ctrl, 5},
+    {Doing::MoveMouse, 10}, {Doing::HoldButton, 5},
 }};
+// A moving hand moves the pointer this often.
+constexpr std::int32_t kMouseStepMs = 16;
 
 constexpr std::array<Size, 5> kResolutions = {{{1920, 1080}, {1366, 768}, {1280, 1024}, {2560, 1440}, {1024, 768}}};
 // The second monitor lies left of the primary screen.
@@ -119,13 +122,40 @@ void RandomUser::Do(Doing doing) {
       if (!program_.Running()) return;
       program_.fake.keys.controlDown = true;
       const std::int64_t held = Draw(20, 150);
+      // Play restarts only once the key is up: a Start while Ctrl is still
+      // held would be stopped again at once, and nothing would restart it.
+      program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(held)), [this] {
+        program_.fake.keys.controlDown = false;
+        Later([this] { Restart(); });
+      });
+      break;
+    }
+    case Doing::MoveMouse:
+      MoveMouseUntil(TickAfter(program_.Now(), static_cast<std::int32_t>(Draw(kMouseStepMs, 2500))));
+      break;
+    case Doing::HoldButton: {
+      fake::FakePointer& pointer = program_.fake.pointer;
+      if (pointer.userHoldsButton) return;
+      pointer.userHoldsButton = true;
+      if (onMouseUsed) onMouseUsed(false);
+      const std::int64_t held = Draw(20, 4000);
       program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(held)),
-                               [this] { program_.fake.keys.controlDown = false; });
-      Later([this] { Restart(); });
+                               [&pointer] { pointer.userHoldsButton = false; });
       break;
     }
   }
   ++counts_[static_cast<std::size_t>(doing)];
+}
+
+// The pointer wanders over the whole screen, the game included, until `end`.
+void RandomUser::MoveMouseUntil(std::int32_t end) {
+  const Size screen = program_.fake.desktop.ScreenSize();
+  program_.fake.pointer.position = {static_cast<std::int32_t>(Draw(0, screen.width - 1)),
+                                    static_cast<std::int32_t>(Draw(0, screen.height - 1))};
+  if (onMouseUsed) onMouseUsed(true);
+  const std::int32_t next = TickAfter(program_.Now(), kMouseStepMs);
+  if (TicksUntil(end, next) < 0) return;
+  program_.fake.toolkit.At(next, [this, end] { MoveMouseUntil(end); });
 }
 
 void RandomUser::OpenGame() {

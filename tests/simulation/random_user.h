@@ -3,8 +3,9 @@
 // resizes, minimises, closes and reopens the game's browser (on the primary
 // screen, partly off it, or on a second monitor left of it at negative
 // coordinates), covers its corners with other windows, raises it, changes
-// the screen resolution, and stops and starts play by menu or Ctrl key, at
-// random moments, many of them in the middle of a turn.
+// the screen resolution, stops and starts play by menu or Ctrl key, moves
+// the mouse and holds its button, at random moments, many of them in the
+// middle of a turn.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -15,8 +16,8 @@
 namespace gw::sim {
 
 // Minimising, closing, covering and stopping are each undone a while later.
-enum class Doing { Move, Resize, Minimise, Close, Cover, Raise, Resolution, Stop, Ctrl };
-inline constexpr int kDoingKinds = static_cast<int>(Doing::Ctrl) + 1;
+enum class Doing { Move, Resize, Minimise, Close, Cover, Raise, Resolution, Stop, Ctrl, MoveMouse, HoldButton };
+inline constexpr int kDoingKinds = static_cast<int>(Doing::HoldButton) + 1;
 
 class RandomUser {
  public:
@@ -31,6 +32,8 @@ class RandomUser {
 
   // Called after each doing, and after each undoing, has changed the desktop.
   std::function<void()> afterEachDoing;
+  // Called each time the user moved the pointer (true) or pressed a button.
+  std::function<void(bool pointerMoved)> onMouseUsed;
 
  private:
   void DoSomething();
@@ -38,6 +41,7 @@ class RandomUser {
   // Runs `action` after a random while.
   void Later(std::function<void()> action);
   void Restart();
+  void MoveMouseUntil(std::int32_t end);
   void OpenGame();
   Point SomewhereFor(Size render);
   Size SomeRenderSize();

@@ -12,15 +12,15 @@ class WatchedScreen final : public ScreenReader {
  public:
   explicit WatchedScreen(ScreenReader& screen) : screen_(screen) {}
 
-  // A screen copy reads the screen's size afresh before anything else, even
-  // when none of the game area lies on the screen and nothing is copied.
+  // A turn plays only when its tick found the whole game area on the screen,
+  // so every turn copies the screen, also when the copy then fails.
   std::function<void()> onCopyBegins;
 
-  Size ScreenSize() override {
+  Size ScreenSize() override { return screen_.ScreenSize(); }
+  bool CopyScreen(const Rect& area, std::span<Colour> out) override {
     if (onCopyBegins) onCopyBegins();
-    return screen_.ScreenSize();
+    return screen_.CopyScreen(area, out);
   }
-  bool CopyScreen(const Rect& area, std::span<Colour> out) override { return screen_.CopyScreen(area, out); }
 
  private:
   ScreenReader& screen_;
@@ -36,6 +36,7 @@ class WatchedPointer final : public PointerInput {
 
   Point CursorPosition() override { return pointer_.CursorPosition(); }
   void MoveCursor(Point p) override { pointer_.MoveCursor(p); }
+  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
   void PressLeftButton() override {
     if (onPress) onPress(pointer_.CursorPosition());
     pointer_.PressLeftButton();
