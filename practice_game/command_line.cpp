@@ -34,6 +34,12 @@ std::optional<double> Rate(std::string_view text) {
   return value;
 }
 
+std::optional<int> Zoom(std::string_view text) {
+  const std::optional<std::uint64_t> value = Seed(text);
+  if (!value || *value < 100 || *value > 400) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
 }  // namespace
 
 CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
@@ -57,6 +63,10 @@ CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
       parse.line.scriptPath = value;
     } else if (option == "--summary") {
       parse.line.summaryPath = value;
+    } else if (option == "--zoom") {
+      const auto zoom = Zoom(value);
+      if (zoom) parse.line.zoomPercent = *zoom;
+      else parse.error = "--zoom takes a whole percentage from 100 to 400";
     } else {
       parse.error = "unknown option " + std::string(option);
     }

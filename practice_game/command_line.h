@@ -7,6 +7,9 @@
 //   --summary FILE     writes the one-line JSON summary to FILE on exit and
 //                      on request: the toolbar's "Write summary" button, or
 //                      the message WM_APP + 1 posted to the window
+//   --zoom P           draws the page at P percent (100 to 400, default 100),
+//                      as a browser does on a display scaled to P percent:
+//                      the render area then shows the page's top-left part
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@ struct CommandLine {
   double screenRate = GameOptions{}.screenRate;
   std::string scriptPath;   // empty: a free game
   std::string summaryPath;  // empty: no summary file
+  int zoomPercent = 100;
 };
 
 struct CommandLineParse {

@@ -9,6 +9,7 @@
 #include "platform/std_files.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/program_folder.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_screen.h"
@@ -16,6 +17,12 @@
 #include "ui/main_form.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // A second copy touches no window, file or setting of its own.
+  gw::win32::SingleInstance instance;
+  if (!instance.IsFirst()) {
+    instance.ShowRunningCopy();
+    return 0;
+  }
   gw::win32::Win32Windows windows;
   gw::win32::Win32Screen screen;
   gw::win32::Win32Pointer pointer;
@@ -28,6 +35,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   gw::UniformRandom random;
   gw::MainForm form(platform, random);
   window.SetEvents(&form);
+  instance.Publish(window.Handle());
   window.SetWindowVisible(true);
   form.Form_Load();
   for (;;) window.PumpEvents(std::numeric_limits<std::int32_t>::max());

@@ -32,8 +32,8 @@ void Adopt(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-GameWindow::GameWindow(PracticeGame& game, std::string summaryPath)
-    : game_(game), summaryPath_(std::move(summaryPath)) {}
+GameWindow::GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent)
+    : game_(game), summaryPath_(std::move(summaryPath)), zoomPercent_(zoomPercent) {}
 
 bool GameWindow::Create(HINSTANCE instance, int show) {
   WNDCLASSA frameClass{};
@@ -129,7 +129,8 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_LBUTTONDOWN:
       SetCapture(window);
-      game_.Click({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      game_.Click({static_cast<short>(LOWORD(lParam)) * 100 / zoomPercent_,
+                   static_cast<short>(HIWORD(lParam)) * 100 / zoomPercent_});
       PageChanged();
       return 0;
     case WM_LBUTTONUP:
@@ -171,9 +172,13 @@ void GameWindow::PaintPage(HDC dc) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  if (!pixels_.empty()) {
+  if (!pixels_.empty() && zoomPercent_ == 100) {
     SetDIBitsToDevice(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, 0, kGameArea.height, pixels_.data(), &info,
                       DIB_RGB_COLORS);
+  } else if (!pixels_.empty()) {
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, kGameArea.width * 100 / zoomPercent_,
+                  kGameArea.height * 100 / zoomPercent_, pixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   }
   // Beyond the page the render area is blank, as a browser's is.
   RECT client;

@@ -17,7 +17,8 @@ constexpr int kToolbarHeight = 64;
 
 class GameWindow {
  public:
-  GameWindow(PracticeGame& game, std::string summaryPath);
+  // `zoomPercent`: the page is drawn that much larger, from its top-left.
+  GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent);
   // Creates and shows the window; false when Windows refused.
   bool Create(HINSTANCE instance, int show);
   void WriteSummary() const;
@@ -33,6 +34,7 @@ class GameWindow {
 
   PracticeGame& game_;
   std::string summaryPath_;
+  int zoomPercent_;
   HWND frame_ = nullptr;
   HWND page_ = nullptr;
   HWND summaryButton_ = nullptr;

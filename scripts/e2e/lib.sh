@@ -86,6 +86,9 @@ e2e_begin() {
 e2e_end() {
   local status=$?
   if [ -n "${E2E_CTRL_HELD:-}" ]; then xdotool keyup Control_L; fi
+  if [ -n "${E2E_BUTTON_HELD:-}" ]; then xdotool mouseup 1; fi
+  # A test's own undoing of what it changed in the session.
+  if declare -F e2e_cleanup >/dev/null; then e2e_cleanup || status=1; fi
   if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
   probe close "$COVER_TITLE" >/dev/null 2>&1 || true
   probe close "$GAME_TITLE" >/dev/null 2>&1 || true
@@ -131,11 +134,11 @@ wait_until() {
 
 # --- the practice game ------------------------------------------------------
 
-# start_game SEED SCHEDULE: the practice game, its summary file in the
-# test's folder.
+# start_game SEED SCHEDULE [OPTION...]: the practice game, its summary file
+# in the test's folder.
 start_game() {
   GAME_SUMMARY=$E2E_DIR/game-summary.json
-  local args=(--seed "$1" --schedule "$2" --summary "$(winpath "$GAME_SUMMARY")")
+  local args=(--seed "$1" --schedule "$2" --summary "$(winpath "$GAME_SUMMARY")" "${@:3}")
   probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "a practice game from before is still open"
   "$WINE_LOADER" "$E2E_PRACTICE_GAME" "${args[@]}" >>"$E2E_DIR/practice-game.log" 2>&1 &
   GAME_PID=$!

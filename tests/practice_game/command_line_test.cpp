@@ -17,16 +17,19 @@ TEST(CommandLine, DefaultsToSeedOneWithTheSchedule) {
   EXPECT_EQ(parse.line.screenRate, GameOptions{}.screenRate);
   EXPECT_EQ(parse.line.scriptPath, "");
   EXPECT_EQ(parse.line.summaryPath, "");
+  EXPECT_EQ(parse.line.zoomPercent, 100);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLineParse parse =
-      Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt", "--summary", "out.json"});
+      Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt", "--summary", "out.json",
+             "--zoom", "150"});
   EXPECT_EQ(parse.error, "");
   EXPECT_EQ(parse.line.seed, 18446744073709551615u);
   EXPECT_DOUBLE_EQ(parse.line.screenRate, 0.25);
   EXPECT_EQ(parse.line.scriptPath, "s.txt");
   EXPECT_EQ(parse.line.summaryPath, "out.json");
+  EXPECT_EQ(parse.line.zoomPercent, 150);
 }
 
 TEST(CommandLine, ScheduleWords) {
@@ -49,6 +52,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
       {{"--schedule", "1.5"}, "--schedule takes on, off or a chance from 0 to 1"},
       {{"--schedule", "0.2.1"}, "--schedule takes on, off or a chance from 0 to 1"},
       {{"--schedule", "."}, "--schedule takes on, off or a chance from 0 to 1"},
+      {{"--zoom", "99"}, "--zoom takes a whole percentage from 100 to 400"},
+      {{"--zoom", "401"}, "--zoom takes a whole percentage from 100 to 400"},
+      {{"--zoom", "150%"}, "--zoom takes a whole percentage from 100 to 400"},
       {{"--fast", "yes"}, "unknown option --fast"},
   };
   for (const BadLine& c : cases) EXPECT_EQ(Parse(c.arguments).error, c.error) << c.arguments.front();
