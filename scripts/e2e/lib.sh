@@ -28,6 +28,7 @@ MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
 BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
 
 E2E_PIDS=()
+E2E_CLEANUP=()  # commands run once the test's processes have ended
 
 e2e_fail() {
   echo "FAIL [${E2E_TEST:-e2e}]: $*" >&2
@@ -93,6 +94,10 @@ e2e_end() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do
     end_process "$pid"
+  done
+  local command
+  for command in "${E2E_CLEANUP[@]}"; do
+    $command || true
   done
   if [ -n "${E2E_OWN_SESSION:-}" ]; then stop_wine_session; fi
   if [ "$status" = 0 ]; then echo "PASS [$E2E_TEST]"; fi
@@ -206,11 +211,21 @@ byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
 # start_gemwright [SETTINGS_FILE]: gemwright.exe copied into a fresh folder,
 # with that settings file beside it, and started; returns once it is ready.
 start_gemwright() {
+  gemwright_folder "${1:-}"
+  launch_gemwright
+}
+
+# gemwright_folder [SETTINGS_FILE]: the fresh folder GW_FOLDER of start_gemwright.
+gemwright_folder() {
   GW_FOLDER=$E2E_DIR/gemwright
   rm -rf "$GW_FOLDER"
   mkdir -p "$GW_FOLDER"
   cp "$E2E_GEMWRIGHT" "$GW_FOLDER/"
   if [ -n "${1:-}" ]; then cp "$1" "$GW_FOLDER/Marrowvane.sav"; fi
+}
+
+# Starts the gemwright.exe of GW_FOLDER; returns once it is ready.
+launch_gemwright() {
   probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "a Gemwright from before is still open"
   (cd "$GW_FOLDER" && exec "$WINE_LOADER" ./gemwright.exe) >>"$E2E_DIR/gemwright.log" 2>&1 &
   GW_PID=$!
@@ -240,6 +255,15 @@ watch_status() {
 }
 
 status_lines() { wc -l <"$STATUS_LOG"; }
+
+# move_gaps FROM_LINE: the milliseconds between successive move texts with
+# nothing in between, one a line.
+move_gaps() {
+  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
+    $2 ~ move { if (last) print $1 - last; last = $1; next }
+    { last = 0 }'
+}
+gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
 
 # status_log_after LINE: the lines of the status log after that many.
 status_log_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG"; }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 # shellcheck source=scripts/e2e/lib.sh
 . scripts/e2e/lib.sh
 
-TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-picture)
+TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-read-only-settings test-picture)
 
 install_build_tools
 build_windows_programs

@@ -20,15 +20,6 @@ start_gemwright "$before"
 watch_status
 menu_items | grep -q $'\tSpeed  50$' || e2e_fail "the Speed item does not read \"Speed  50\": $(menu_items | tr '\n\t' '; ')"
 
-# move_gaps FROM_LINE: the milliseconds between successive move texts with
-# nothing in between, one a line.
-move_gaps() {
-  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
-    $2 ~ move { if (last) print $1 - last; last = $1; next }
-    { last = 0 }'
-}
-gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
-
 line=$(status_lines)
 start_play
 wait_until 60 "two whole moves at Speed 50" gaps_at_least "$line" 2

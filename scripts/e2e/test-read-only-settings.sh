@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A "Marrowvane.sav" that its user may read but not write: a read-only file
+# (root's) in the user's own folder, and Gemwright, the practice game and the
+# probe run as that user, in a Wine session of the user's own, since root
+# ignores permissions. Gemwright plays at the file's Speed 60, the editing
+# window shows 60, and Save reports "Speed not saved" with the reason while
+# the file keeps every byte.
+#
+# At Speed 60 a move lasts at least 3.5 x 400 + 1150 = 2550 ms; at the
+# default Speed 95, which a file not read would give, at most about 1700 ms.
+set -euo pipefail
+# shellcheck source=scripts/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
+e2e_begin read-only-settings
+E2E_USER=gemwright-e2e
+slow_ms=2300
+
+# Runs a command as the test's user (as ourselves when we are not root).
+as_user() {
+  if [ "$(id -u)" = 0 ]; then runuser -u "$E2E_USER" -- "$@"; else "$@"; fi
+}
+
+# The user and a Wine prefix of its own; every Wine program of the test then
+# runs as that user, in that prefix, on the session's display.
+begin_user_session() {
+  local home
+  if [ "$(id -u)" = 0 ] && ! id "$E2E_USER" >/dev/null 2>&1; then
+    useradd --system --no-create-home --shell /usr/sbin/nologin "$E2E_USER"
+  fi
+  home=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-e2e-user.XXXXXX")
+  mkdir "$home/prefix"
+  if [ "$(id -u)" = 0 ]; then chown -R "$E2E_USER" "$home"; fi
+  chmod a+rwx "$E2E_DIR"  # the practice game writes its summary there
+  USER_WINE=(env HOME="$home" WINEPREFIX="$home/prefix" DISPLAY="$DISPLAY" WINEDEBUG=-all
+    WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-}")
+  WINE_LOADER=$E2E_DIR/wine-as-user
+  {
+    echo '#!/bin/sh'
+    if [ "$(id -u)" = 0 ]; then printf 'exec runuser -u %s -- ' "$E2E_USER"; else printf 'exec '; fi
+    printf '%q ' "${USER_WINE[@]}" /usr/lib/wine/wine64
+    echo '"$@"'
+  } >"$WINE_LOADER"
+  chmod a+rx "$WINE_LOADER"
+  USER_HOME=$home
+  E2E_CLEANUP+=(end_user_session)
+  "$WINE_LOADER" wineboot -i >/dev/null 2>&1
+}
+
+end_user_session() {
+  as_user env WINEPREFIX="$USER_HOME/prefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$USER_HOME"
+}
+
+begin_user_session
+before=$E2E_DIR/Marrowvane-before.sav
+make_settings "$before" 60 0 0
+start_game 23 off
+
+gemwright_folder "$before"
+settings=$GW_FOLDER/Marrowvane.sav
+if [ "$(id -u)" = 0 ]; then chown "$E2E_USER" "$GW_FOLDER"; fi
+chmod 0444 "$settings"
+as_user test -r "$settings" || e2e_fail "the user cannot read the settings file"
+! as_user test -w "$settings" || e2e_fail "the user may write the settings file"
+as_user test -w "$GW_FOLDER" || e2e_fail "the user may not write Gemwright's folder"
+launch_gemwright
+watch_status
+menu_items | grep -q $'\tSpeed  60$' || e2e_fail "the Speed item does not read \"Speed  60\": $(menu_items | tr '\n\t' '; ')"
+
+line=$(status_lines)
+start_play
+wait_until 60 "two whole moves" gaps_at_least "$line" 2
+quickest=$(move_gaps "$line" | sort -n | head -1)
+[ "$quickest" -ge "$slow_ms" ] || e2e_fail "a move took only ${quickest} ms, quicker than Speed 60 allows"
+e2e_note "read-only file, Speed 60: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
+stop_play
+
+choose "&Options" "&Game" "Speed  60"
+expect_label lblOption "Speed"
+expect_label lblInfo "60"
+probe scroll "$MAIN_TITLE" 80 >/dev/null || e2e_fail "could not move the scroll bar"
+expect_label lblInfo "80"
+choose "&Save"
+message=$(probe message-box "$MAIN_TITLE" 30000) || e2e_fail "no message after Save: $message"
+probe press-ok "$MAIN_TITLE" >/dev/null || e2e_fail "could not press OK"
+expect_label lblInfo "Speed not saved"
+folder=$(winpath "$GW_FOLDER")
+grep -qF "${folder//\\/\\\\}\\\\Marrowvane.sav" <<<"$message" || e2e_fail "the message does not name the file: $message"
+grep -qi "denied" <<<"$message" || e2e_fail "the message gives no reason: $message"
+cmp -s "$before" "$settings" || e2e_fail "the settings file changed: $(cmp -l "$before" "$settings" | head -5 | tr '\n' ';')"
+[ ! -e "$settings.tmp" ] || e2e_fail "a temporary file was left beside the settings file"
+menu_items | grep -q $'\tSpeed  60$' || e2e_fail "the Speed item no longer reads \"Speed  60\" after the failed Save"
+e2e_note "Save: \"Speed not saved\"; ${message//\\n/ | }; the file's bytes unchanged"
