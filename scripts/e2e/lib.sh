@@ -265,6 +265,44 @@ move_gaps() {
 }
 gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
 
+# play_moves COUNT: plays until COUNT whole moves were made, then stops;
+# MOVE_GAPS holds the moves' lengths in ms, one a line.
+play_moves() {
+  local line
+  line=$(status_lines)
+  start_play
+  wait_until 60 "$1 whole moves" gaps_at_least "$line" "$1"
+  MOVE_GAPS=$(move_gaps "$line")
+  stop_play
+}
+
+moves_text() { echo "moves of $(tr '\n' ' ' <<<"$MOVE_GAPS")ms"; }
+
+# expect_slow_moves MS WHAT: two whole moves, neither quicker than MS.
+expect_slow_moves() {
+  local quickest
+  play_moves 2
+  quickest=$(sort -n <<<"$MOVE_GAPS" | head -1)
+  [ "$quickest" -ge "$1" ] || e2e_fail "a move $2 took only ${quickest} ms"
+  e2e_note "$2: $(moves_text)"
+}
+
+# expect_speed_item SPEED: the Speed item's caption shows that Speed.
+expect_speed_item() {
+  menu_items | grep -q $'\tSpeed  '"$1"'$' ||
+    e2e_fail "the Speed item does not read \"Speed  $1\": $(menu_items | tr '\n\t' '; ')"
+}
+
+# edit_speed FROM TO: opens the Speed editor, which must show FROM, and
+# drags the scroll bar to TO.
+edit_speed() {
+  choose "&Options" "&Game" "Speed  $1"
+  expect_label lblOption "Speed"
+  expect_label lblInfo "$1"
+  probe scroll "$MAIN_TITLE" "$2" >/dev/null || e2e_fail "could not move the scroll bar"
+  expect_label lblInfo "$2"
+}
+
 # status_log_after LINE: the lines of the status log after that many.
 status_log_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG"; }
 

@@ -65,21 +65,11 @@ as_user test -r "$settings" || e2e_fail "the user cannot read the settings file"
 as_user test -w "$GW_FOLDER" || e2e_fail "the user may not write Gemwright's folder"
 launch_gemwright
 watch_status
-menu_items | grep -q $'\tSpeed  60$' || e2e_fail "the Speed item does not read \"Speed  60\": $(menu_items | tr '\n\t' '; ')"
+expect_speed_item 60
 
-line=$(status_lines)
-start_play
-wait_until 60 "two whole moves" gaps_at_least "$line" 2
-quickest=$(move_gaps "$line" | sort -n | head -1)
-[ "$quickest" -ge "$slow_ms" ] || e2e_fail "a move took only ${quickest} ms, quicker than Speed 60 allows"
-e2e_note "read-only file, Speed 60: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
-stop_play
+expect_slow_moves "$slow_ms" "at Speed 60, read-only file"
 
-choose "&Options" "&Game" "Speed  60"
-expect_label lblOption "Speed"
-expect_label lblInfo "60"
-probe scroll "$MAIN_TITLE" 80 >/dev/null || e2e_fail "could not move the scroll bar"
-expect_label lblInfo "80"
+edit_speed 60 80
 choose "&Save"
 message=$(probe message-box "$MAIN_TITLE" 30000) || e2e_fail "no message after Save: $message"
 probe press-ok "$MAIN_TITLE" >/dev/null || e2e_fail "could not press OK"
@@ -89,5 +79,5 @@ grep -qF "${folder//\\/\\\\}\\\\Marrowvane.sav" <<<"$message" || e2e_fail "the m
 grep -qi "denied" <<<"$message" || e2e_fail "the message gives no reason: $message"
 cmp -s "$before" "$settings" || e2e_fail "the settings file changed: $(cmp -l "$before" "$settings" | head -5 | tr '\n' ';')"
 [ ! -e "$settings.tmp" ] || e2e_fail "a temporary file was left beside the settings file"
-menu_items | grep -q $'\tSpeed  60$' || e2e_fail "the Speed item no longer reads \"Speed  60\" after the failed Save"
+expect_speed_item 60
 e2e_note "Save: \"Speed not saved\"; ${message//\\n/ | }; the file's bytes unchanged"

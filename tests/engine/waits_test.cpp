@@ -15,13 +15,15 @@ class WaitsTest : public testing::Test {
   Platform api = fake.Api();
 };
 
-TEST_F(WaitsTest, PauseOfZeroOrLessPumpsOnce) {
-  for (std::int32_t ms : {0, -5}) {
-    const int pumps = fake.toolkit.pumps;
-    const std::int32_t start = Now();
-    Pause(fake.toolkit, fake.clock, ms);
-    EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
-    EXPECT_EQ(Now(), start);
+TEST_F(WaitsTest, WaitsOfZeroOrLessPumpOnce) {
+  for (auto* wait : {&Pause, &WaitFully}) {
+    for (std::int32_t ms : {0, -5}) {
+      const int pumps = fake.toolkit.pumps;
+      const std::int32_t start = Now();
+      wait(fake.toolkit, fake.clock, ms);
+      EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
+      EXPECT_EQ(Now(), start);
+    }
   }
 }
 
@@ -64,17 +66,6 @@ TEST_F(WaitsTest, FullWaitLastsItsTimeWhateverThePlayState) {
     WaitFully(fake.toolkit, fake.clock, 1000);
     EXPECT_EQ(Now() - start, 1000) << c.runningAtStart << c.toggledMidway;
     EXPECT_EQ(handledAt, 400) << c.runningAtStart << c.toggledMidway;
-  }
-}
-
-TEST_F(WaitsTest, FullWaitOfZeroOrLessPumpsOnce) {
-  fake.SetRunning(false);
-  for (std::int32_t ms : {0, -5}) {
-    const int pumps = fake.toolkit.pumps;
-    const std::int32_t start = Now();
-    WaitFully(fake.toolkit, fake.clock, ms);
-    EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
-    EXPECT_EQ(Now(), start);
   }
 }
 
