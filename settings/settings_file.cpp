@@ -15,6 +15,7 @@ constexpr char kUnsetByte = static_cast<char>(255);
 void ReadSettingsText(Settings& settings, FileStore& files) {
   const std::string path = SettingsFilePath(settings);
   settings.text.assign(kSettingsTextLength, kUnsetByte);
+  settings.readFailure.reset();
   const LengthProbe probe = files.ProbeLength(path);
   if (probe.found == LengthProbe::Found::Unreadable) {
     settings.readFailure = probe.reason;

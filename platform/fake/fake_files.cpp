@@ -10,7 +10,7 @@ FilePermissions FakeFiles::PermissionsOf(const std::string& path) const {
 LengthProbe FakeFiles::ProbeLength(const std::string& path) {
   const FilePermissions allowed = PermissionsOf(path);
   if (!Exists(path)) {
-    if (!allowed.replaceable) return {LengthProbe::Found::NotCreated, 0, failReason};
+    if (!allowed.replaceable) return {LengthProbe::Found::NotCreated, 0, {}};
     files[path];  // created empty, and so by this program, which may read it
     return {LengthProbe::Found::Length, 0, {}};
   }

@@ -12,6 +12,7 @@
 #if defined(__unix__)
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -101,15 +102,41 @@ TEST_F(StdFilesTest, ProbeGivesTheLengthAndLeavesTheContent) {
   EXPECT_EQ(Content(path), AllBytes(1024));
 }
 
-TEST_F(StdFilesTest, ProbeAndReadOfAFolderSayWhy) {
-  fs::create_directory(folder / "Marrowvane.sav");
-  const LengthProbe probe = files.ProbeLength(PathOf("Marrowvane.sav"));
+// Anything but a plain file under the settings file's name is refused
+// unopened, probe, read and Save alike: a folder cannot be read as a file,
+// and opening a pipe would wait for a writer that never comes.
+struct NotAFileCase {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"Folder", [](const fs::path& path) { fs::create_directory(path); }},
+#if defined(__unix__)
+    {"Pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+#endif
+};
+
+class NotAFileTest : public StdFilesTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, IsRefusedWithItsReason) {
+  const std::string path = PathOf("Marrowvane.sav");
+  GetParam().make(FromUtf8(path));
+  const LengthProbe probe = files.ProbeLength(path);
   EXPECT_EQ(probe.found, LengthProbe::Found::Unreadable);
   EXPECT_EQ(probe.reason, "Marrowvane.sav is not a plain file.");
-  const ReadResult read = files.ReadAll(PathOf("Marrowvane.sav"));
+  const ReadResult read = files.ReadAll(path);
   EXPECT_EQ(read.bytes, std::nullopt);
   EXPECT_EQ(read.reason, probe.reason);
+  const WriteResult saved = files.ReplaceFile(path, AllBytes(1024));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, probe.reason);
+  EXPECT_FALSE(fs::is_regular_file(FromUtf8(path)));
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
+
+INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, NotAFileTest, testing::ValuesIn(kNotAFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StdFilesTest, ReadAllGivesEveryByteUntranslated) {
   const std::string path = PathOf("Jewel \xC3\xBC.bin");
@@ -157,17 +184,6 @@ TEST_F(StdFilesTest, FailureToWriteTheNewFileLeavesTheOldWhole) {
   EXPECT_NE(result.reason.find("Marrowvane.sav.tmp"), std::string::npos) << result.reason;
   EXPECT_EQ(Content(path), AllBytes(1024));
   EXPECT_TRUE(fs::is_directory(blocker));  // not ours to remove
-}
-
-TEST_F(StdFilesTest, FailureToReplaceLeavesTheTargetAndNoTemporaryFile) {
-  const std::string path = PathOf("Marrowvane.sav");
-  fs::create_directory(FromUtf8(path));
-
-  const WriteResult result = files.ReplaceFile(path, AllBytes(1024));
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("Marrowvane.sav"), std::string::npos) << result.reason;
-  EXPECT_TRUE(fs::is_directory(FromUtf8(path)));
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
 
 #if defined(__unix__)
