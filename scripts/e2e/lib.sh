@@ -226,13 +226,38 @@ gemwright_folder() {
 
 # Starts the gemwright.exe of GW_FOLDER; returns once it is ready.
 launch_gemwright() {
+  run_gemwright
+  gemwright_ready
+}
+
+# Starts the gemwright.exe of GW_FOLDER and waits for its window.
+run_gemwright() {
   probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "a Gemwright from before is still open"
   (cd "$GW_FOLDER" && exec "$WINE_LOADER" ./gemwright.exe) >>"$E2E_DIR/gemwright.log" 2>&1 &
   GW_PID=$!
   E2E_PIDS+=("$GW_PID")
   probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright's window did not appear"
+}
+
+gemwright_ready() {
   probe wait-label "$MAIN_TITLE" lblInfo "Click Start to begin" 30000 >/dev/null ||
     e2e_fail "Gemwright did not become ready"
+}
+
+# Closes Gemwright as a user does and waits until it has ended.
+close_gemwright() {
+  probe close "$MAIN_TITLE" >/dev/null || e2e_fail "no Gemwright to close"
+  probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright did not close"
+  end_process "$GW_PID"
+}
+
+# expect_message TITLE: waits for that message box, presses OK and prints
+# its text.
+expect_message() {
+  local text
+  text=$(probe message-box "$1" 30000) || e2e_fail "no message box \"$1\": $text"
+  probe press-ok "$1" >/dev/null || e2e_fail "could not press OK in \"$1\""
+  echo "$text"
 }
 
 gemwright_running() { kill -0 "$GW_PID" 2>/dev/null; }

@@ -4,7 +4,8 @@
 # probe run as that user, in a Wine session of the user's own, since root
 # ignores permissions. Gemwright plays at the file's Speed 60, the editing
 # window shows 60, and Save reports "Speed not saved" with the reason while
-# the file keeps every byte.
+# the file keeps every byte. Then the file may not even be read: a message
+# at start names it and the reason, and Save again leaves it whole.
 #
 # At Speed 60 a move lasts at least 3.5 x 400 + 1150 = 2550 ms; at the
 # default Speed 95, which a file not read would give, at most about 1700 ms.
@@ -51,6 +52,15 @@ end_user_session() {
   rm -rf "$USER_HOME"
 }
 
+# expect_names_file_and_reason MESSAGE: the message names the settings file
+# and says that access was denied.
+expect_names_file_and_reason() {
+  local folder
+  folder=$(winpath "$GW_FOLDER")
+  grep -qF "${folder//\\/\\\\}\\\\Marrowvane.sav" <<<"$1" || e2e_fail "the message does not name the file: $1"
+  grep -qi "denied" <<<"$1" || e2e_fail "the message gives no reason: $1"
+}
+
 begin_user_session
 before=$E2E_DIR/Marrowvane-before.sav
 make_settings "$before" 60 0 0
@@ -71,13 +81,29 @@ expect_slow_moves "$slow_ms" "at Speed 60, read-only file"
 
 edit_speed 60 80
 choose "&Save"
-message=$(probe message-box "$MAIN_TITLE" 30000) || e2e_fail "no message after Save: $message"
-probe press-ok "$MAIN_TITLE" >/dev/null || e2e_fail "could not press OK"
-expect_label lblInfo "Speed not saved"
-folder=$(winpath "$GW_FOLDER")
-grep -qF "${folder//\\/\\\\}\\\\Marrowvane.sav" <<<"$message" || e2e_fail "the message does not name the file: $message"
-grep -qi "denied" <<<"$message" || e2e_fail "the message gives no reason: $message"
-cmp -s "$before" "$settings" || e2e_fail "the settings file changed: $(cmp -l "$before" "$settings" | head -5 | tr '\n' ';')"
-[ ! -e "$settings.tmp" ] || e2e_fail "a temporary file was left beside the settings file"
+expect_not_saved() {
+  local message
+  message=$(expect_message "$MAIN_TITLE")
+  expect_label lblInfo "Speed not saved"
+  expect_names_file_and_reason "$message"
+  cmp -s "$before" "$settings" || e2e_fail "the settings file changed: $(cmp -l "$before" "$settings" | head -5 | tr '\n' ';')"
+  [ ! -e "$settings.tmp" ] || e2e_fail "a temporary file was left beside the settings file"
+  e2e_note "Save: \"Speed not saved\"; ${message//\\n/ | }; the file's bytes unchanged"
+}
+expect_not_saved
 expect_speed_item 60
-e2e_note "Save: \"Speed not saved\"; ${message//\\n/ | }; the file's bytes unchanged"
+
+# The same file that the user may not even read: a message at start names
+# it with the reason, the defaults apply, and Save still leaves it whole.
+close_gemwright
+chmod 0000 "$settings"
+! as_user test -r "$settings" || e2e_fail "the user may read the settings file"
+run_gemwright
+message=$(expect_message "$MAIN_TITLE")
+gemwright_ready
+expect_names_file_and_reason "$message"
+e2e_note "unreadable file, at start: ${message//\\n/ | }"
+expect_speed_item 95
+edit_speed 95 80
+choose "&Save"
+expect_not_saved
