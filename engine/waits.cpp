@@ -8,14 +8,18 @@ namespace gw {
 
 namespace {
 
-// Pumps until the deadline passes or play stops. While play runs the pump
+enum class Stop { WithPlay, AtDeadlineOnly };
+
+// Pumps until the deadline passes, or play stops if `stop` says so. The pump
 // may sleep until the next window event or the deadline, so a wait costs no
-// processor time; once stopped, a wait is one round of pending events.
-void WaitUntil(Toolkit& toolkit, Clock& clock, std::int32_t deadline) {
+// processor time; a wait that stops with play is one round of pending events
+// once stopped.
+void WaitUntil(Toolkit& toolkit, Clock& clock, std::int32_t deadline, Stop stop) {
+  const auto ended = [&] { return stop == Stop::WithPlay && !IsRunning(toolkit); };
   std::int32_t remaining = TicksUntil(deadline, clock.Now());
   do {
-    toolkit.PumpEvents(IsRunning(toolkit) ? std::max(remaining, 0) : 0);
-    if (!IsRunning(toolkit)) return;
+    toolkit.PumpEvents(ended() ? 0 : std::max(remaining, 0));
+    if (ended()) return;
     remaining = TicksUntil(deadline, clock.Now());
   } while (remaining > 0);
 }
@@ -25,7 +29,11 @@ void WaitUntil(Toolkit& toolkit, Clock& clock, std::int32_t deadline) {
 bool IsRunning(Toolkit& toolkit) { return toolkit.MenuCaption(MenuItem::mnuStart) != kStartCaption; }
 
 void Pause(Toolkit& toolkit, Clock& clock, std::int32_t ms) {
-  WaitUntil(toolkit, clock, TickAfter(clock.Now(), ms));
+  WaitUntil(toolkit, clock, TickAfter(clock.Now(), ms), Stop::WithPlay);
+}
+
+void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms) {
+  WaitUntil(toolkit, clock, TickAfter(clock.Now(), ms), Stop::AtDeadlineOnly);
 }
 
 void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs) {
@@ -35,7 +43,7 @@ void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs)
   platform.pointer.PressLeftButton();
   platform.pointer.ReleaseLeftButton();
   platform.pointer.MoveCursor(kept);
-  WaitUntil(platform.toolkit, platform.clock, TickAfter(platform.clock.Now(), settleMs));
+  WaitUntil(platform.toolkit, platform.clock, TickAfter(platform.clock.Now(), settleMs), Stop::WithPlay);
 }
 
 void ShowStatusOnce(Toolkit& toolkit, std::string_view text) {

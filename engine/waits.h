@@ -17,6 +17,10 @@ bool IsRunning(Toolkit& toolkit);
 // after play stops. Pumps at least once.
 void Pause(Toolkit& toolkit, Clock& clock, std::int32_t ms);
 
+// Waits `ms` milliseconds pumping window events, whether play runs or not.
+// Pumps at least once.
+void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms);
+
 // Clicks the left button at a screen point, puts the pointer back where it
 // was, then waits `settleMs` like Pause. Does nothing while play is stopped.
 void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs);

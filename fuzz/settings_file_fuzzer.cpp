@@ -1,12 +1,16 @@
 // The settings loader on any settings file: any content and length, the file
-// missing, its length or its content unreadable. Input: one byte of switches
-// (1 no file, 2 the probe fails, 4 the read fails), then the file's content.
+// missing, unreadable or read-only, its folder refusing new files. Input: one
+// byte of switches (1 no file, 2 the folder refuses, 4 unreadable, 8
+// read-only), then the file's content.
 //
 // Whatever the file holds, the settings text comes out 1024 characters long,
 // equal to the file (or to the defaults) except for settings put back in
-// range, each setting shown in its menu caption; loading never writes the
-// file; and what Save writes loads back unchanged.
+// range, each setting shown in its menu caption; a file that is there but
+// unreadable is reported once and never replaced; loading never writes the
+// file; a refused Save leaves it as it was; and what Save writes loads back
+// unchanged.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fuzz/fuzz_input.h"
@@ -19,7 +23,7 @@
 namespace gw::fuzz {
 namespace {
 
-enum Switch : std::uint8_t { kNoFile = 1, kProbeFails = 2, kReadFails = 4 };
+enum Switch : std::uint8_t { kNoFile = 1, kFolderRefuses = 2, kUnreadable = 4, kReadOnly = 8 };
 
 // The settings text the loader must give for the file as it was.
 std::string ExpectedText(const std::string& file, bool readable) {
@@ -34,36 +38,48 @@ void CheckLoad(std::uint8_t switches, const std::string& file) {
   fake::FakeFiles files;
   fake::FakeClock clock;
   fake::FakeToolkit toolkit{clock};
-  Settings settings{files.programFolder, {}};
+  Settings settings;
+  settings.folder = files.programFolder;
   const std::string path = SettingsFilePath(settings);
   const bool present = (switches & kNoFile) == 0;
   if (present) files.files[path] = file;
-  files.failProbe = (switches & kProbeFails) != 0;
-  files.failRead = (switches & kReadFails) != 0;
+  const fake::FilePermissions allowed{(switches & kUnreadable) == 0, (switches & kReadOnly) == 0,
+                                      (switches & kFolderRefuses) == 0};
+  files.permissions[path] = allowed;
+  const bool unread = present && !allowed.readable;
 
   LoadSettings(settings, files, toolkit);
 
-  GW_FUZZ_CHECK(settings.text == ExpectedText(file, present && !files.failProbe && !files.failRead));
+  GW_FUZZ_CHECK(settings.text == ExpectedText(file, present && allowed.readable));
   for (const SettingKind& kind : kSettingKinds) {
     const std::int16_t value = ReadSetting(settings.text, kind.position);
     GW_FUZZ_CHECK(value >= 0 && value <= kMaxSettingValue);
     GW_FUZZ_CHECK(toolkit.MenuCaption(kind.menu) == SettingCaption(kind, value));
   }
+  GW_FUZZ_CHECK(toolkit.messages.size() == (unread ? 1u : 0u));
   // Loading only ever creates a missing file, empty.
   GW_FUZZ_CHECK(files.replaceCalls == 0);
   const auto stored = files.files.find(path);
   if (present) {
     GW_FUZZ_CHECK(stored != files.files.end() && stored->second == file);
-  } else if (files.failProbe) {
+  } else if (!allowed.replaceable) {
     GW_FUZZ_CHECK(stored == files.files.end());
   } else {
     GW_FUZZ_CHECK(stored != files.files.end() && stored->second.empty());
   }
 
-  files.failProbe = false;
-  files.failRead = false;
-  GW_FUZZ_CHECK(SaveSettingsFile(settings, files).ok);
-  Settings reloaded{settings.folder, {}};
+  const std::optional<std::string> before = files.Exists(path) ? std::optional(files.files[path]) : std::nullopt;
+  const bool mayReplace = !unread && allowed.replaceable && (!before || allowed.writable);
+  const WriteResult saved = SaveSettingsFile(settings, files);
+  GW_FUZZ_CHECK(saved.ok == mayReplace);
+  if (!saved.ok) {
+    GW_FUZZ_CHECK(!saved.reason.empty());
+    GW_FUZZ_CHECK(files.Exists(path) == before.has_value() && (!before || files.files[path] == *before));
+    return;
+  }
+  files.permissions.clear();
+  Settings reloaded;
+  reloaded.folder = settings.folder;
   LoadSettings(reloaded, files, toolkit);
   GW_FUZZ_CHECK(reloaded.text == settings.text);
 }

@@ -82,19 +82,38 @@ struct WriteResult {
   std::string reason;
 };
 
+// What a file's length probe found.
+struct LengthProbe {
+  enum class Found {
+    Length,      // the file can be read; `length` holds its length
+    NotCreated,  // the file was missing and could not be created
+    Unreadable,  // the file is there but cannot be read; `reason` says why
+  };
+  Found found = Found::NotCreated;
+  std::uint64_t length = 0;
+  std::string reason;
+};
+
+// The outcome of reading a file: its bytes, or why there are none.
+struct ReadResult {
+  std::optional<std::string> bytes;
+  std::string reason;
+};
+
 // Files in the program's folder. Paths are UTF-8.
 class FileStore {
  public:
   virtual ~FileStore() = default;
   // The folder that holds the program's executable, ending in a separator.
   virtual std::string ProgramFolder() = 0;
-  // Opens the file for appending (creating it empty when missing) and gives
-  // its length in bytes; nothing when it cannot be opened.
-  virtual std::optional<std::uint64_t> ProbeLength(const std::string& path) = 0;
-  // The whole content of the file; nothing when it cannot be read.
-  virtual std::optional<std::string> ReadAll(const std::string& path) = 0;
+  // Opens the file for reading only and gives its length in bytes; a missing
+  // file is created empty first.
+  virtual LengthProbe ProbeLength(const std::string& path) = 0;
+  // The whole content of the file.
+  virtual ReadResult ReadAll(const std::string& path) = 0;
   // Replaces the file's content in one step: a failure at any point leaves
-  // either the old or the new content whole, never a mix or nothing.
+  // either the old or the new content whole, never a mix or nothing. A file
+  // that may not be written (read-only) is never replaced.
   virtual WriteResult ReplaceFile(const std::string& path, std::string_view bytes) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -35,6 +36,32 @@ std::string SystemDetail(int code) {
   return detail;
 }
 
+// Opens `file` for reading only; on failure, why. Anything but a plain file
+// is refused unopened: a folder or a device could not be read as a file, and
+// opening a pipe would wait for a writer.
+std::string OpenForReading(const fs::path& file, std::ifstream& in) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return NameOf(file) + " is not a plain file.";
+  errno = 0;
+  in.open(file, std::ios::binary);
+  if (!in) return "Cannot open " + NameOf(file) + "." + SystemDetail(errno);
+  return {};
+}
+
+// The reason not to replace `file`: it is there and may not be written (a
+// rename would not care where the folder may be written), or it is no plain
+// file.
+std::optional<std::string> RefusalToReplace(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return NameOf(file) + " is not a plain file.";
+  errno = 0;
+  if (std::ofstream(file, std::ios::binary | std::ios::app)) return std::nullopt;
+  return "Cannot write " + NameOf(file) + "." + SystemDetail(errno);
+}
+
 // Writes `bytes` to the freshly created file `path` and checks its length
 // once closed. Removes the file again when it is incomplete.
 WriteResult WriteNewFile(const fs::path& path, std::string_view bytes) {
@@ -61,33 +88,38 @@ std::string StdFiles::ProgramFolder() { return programFolder_; }
 
 std::string StdFiles::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
-std::optional<std::uint64_t> StdFiles::ProbeLength(const std::string& path) {
+LengthProbe StdFiles::ProbeLength(const std::string& path) {
   const fs::path file = PathOf(path);
-  if (!std::ofstream(file, std::ios::binary | std::ios::app)) return std::nullopt;
   std::error_code error;
+  if (!fs::exists(file, error) && !error && !std::ofstream(file, std::ios::binary | std::ios::app)) {
+    return {LengthProbe::Found::NotCreated, 0, {}};
+  }
+  std::ifstream in;
+  std::string refusal = OpenForReading(file, in);
+  if (!refusal.empty()) return {LengthProbe::Found::Unreadable, 0, std::move(refusal)};
   const std::uintmax_t length = fs::file_size(file, error);
-  if (error) return std::nullopt;
-  return length;
+  if (error) return {LengthProbe::Found::Unreadable, 0, "Cannot read " + NameOf(file) + ": " + error.message()};
+  return {LengthProbe::Found::Length, length, {}};
 }
 
-std::optional<std::string> StdFiles::ReadAll(const std::string& path) {
+ReadResult StdFiles::ReadAll(const std::string& path) {
   const fs::path file = PathOf(path);
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
+  std::ifstream in;
+  std::string refusal = OpenForReading(file, in);
+  if (!refusal.empty()) return {std::nullopt, std::move(refusal)};
   std::string content;
   char chunk[4096];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     content.append(chunk, static_cast<std::size_t>(in.gcount()));
   }
-  if (in.bad()) return std::nullopt;
-  return content;
+  if (in.bad()) return {std::nullopt, "Cannot read " + NameOf(file) + " completely."};
+  return {std::move(content), {}};
 }
 
 WriteResult StdFiles::ReplaceFile(const std::string& path, std::string_view bytes) {
   const fs::path target = PathOf(path);
   const fs::path temporary = PathOf(TemporaryPathFor(path));
+  if (std::optional<std::string> refusal = RefusalToReplace(target)) return Failure(*std::move(refusal));
   WriteResult written = WriteNewFile(temporary, bytes);
   if (!written.ok) return written;
   std::error_code error;

@@ -17,10 +17,11 @@ class StdFiles final : public FileStore {
   explicit StdFiles(std::string programFolder);
 
   std::string ProgramFolder() override;
-  std::optional<std::uint64_t> ProbeLength(const std::string& path) override;
-  std::optional<std::string> ReadAll(const std::string& path) override;
-  // Writes the bytes to TemporaryPathFor(path), checks that they all arrived,
-  // then renames that file over `path`.
+  LengthProbe ProbeLength(const std::string& path) override;
+  ReadResult ReadAll(const std::string& path) override;
+  // Refuses a `path` that is there and cannot be opened for writing; writes
+  // the bytes to TemporaryPathFor(path), checks that they all arrived, then
+  // renames that file over `path`.
   WriteResult ReplaceFile(const std::string& path, std::string_view bytes) override;
 
   // Where ReplaceFile puts the new content before it takes the file's place.

@@ -3,6 +3,7 @@
 // as its character code. Every other character is kept exactly as read.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ inline constexpr SettingPositions kSettingPositions{34, 324, 328};
 struct Settings {
   std::string folder;  // the program's folder, ending in a separator
   std::string text;    // the settings text, kSettingsTextLength once loaded
+  // Why the settings file, there at start-up, could not be read. Save never
+  // replaces such a file: its content was never seen, so would be lost.
+  std::optional<std::string> readFailure;
 };
 
 // The code (0..255) of the character at `position`.

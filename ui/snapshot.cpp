@@ -9,6 +9,10 @@ namespace gw {
 
 namespace {
 
+constexpr std::int32_t kBeforeCopyMs = 1000;
+constexpr std::int32_t kBeforeWriteMs = 500;
+constexpr std::int32_t kBeforeShowingMs = 500;
+
 // The desktop as a bitmap file's bytes; nothing when it cannot be copied.
 std::optional<std::string> CopyDesktop(ScreenReader& screen) {
   const Size size = screen.ScreenSize();
@@ -29,13 +33,15 @@ std::string SnapshotSavedText(const std::string& path) {
 void mnuPicture_Click(const Platform& platform, const std::string& settingsFolder) {
   Toolkit& toolkit = platform.toolkit;
   toolkit.SetWindowVisible(false);
-  Pause(toolkit, platform.clock, 1000);  // lets the hidden window vanish before the copy
+  // Play is stopped here, so Pause would return at once; a compositor takes
+  // a few frames and the window's hide animation to remove the window.
+  WaitFully(toolkit, platform.clock, kBeforeCopyMs);
   const std::optional<std::string> file = CopyDesktop(platform.screen);
-  Pause(toolkit, platform.clock, 500);
+  WaitFully(toolkit, platform.clock, kBeforeWriteMs);
   const std::string path = settingsFolder + kSnapshotFileName;
   const WriteResult written =
       file ? platform.files.ReplaceFile(path, *file) : WriteResult{false, "The screen could not be copied."};
-  Pause(toolkit, platform.clock, 500);
+  WaitFully(toolkit, platform.clock, kBeforeShowingMs);
   toolkit.SetLabelText(Label::lblInfo, written.ok ? "Picture saved" : "Picture not saved");
   toolkit.SetWindowVisible(true);
   if (written.ok) {

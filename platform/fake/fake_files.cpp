@@ -2,20 +2,32 @@
 
 namespace gw::fake {
 
-std::optional<std::uint64_t> FakeFiles::ProbeLength(const std::string& path) {
-  if (failProbe) return std::nullopt;
-  return files[path].size();  // opening for appending creates the file
+FilePermissions FakeFiles::PermissionsOf(const std::string& path) const {
+  const auto it = permissions.find(path);
+  return it == permissions.end() ? FilePermissions{} : it->second;
 }
 
-std::optional<std::string> FakeFiles::ReadAll(const std::string& path) {
+LengthProbe FakeFiles::ProbeLength(const std::string& path) {
+  const FilePermissions allowed = PermissionsOf(path);
+  if (!Exists(path)) {
+    if (!allowed.replaceable) return {LengthProbe::Found::NotCreated, 0, {}};
+    files[path];  // created empty, and so by this program, which may read it
+    return {LengthProbe::Found::Length, 0, {}};
+  }
+  if (!allowed.readable) return {LengthProbe::Found::Unreadable, 0, failReason};
+  return {LengthProbe::Found::Length, files[path].size(), {}};
+}
+
+ReadResult FakeFiles::ReadAll(const std::string& path) {
   const auto it = files.find(path);
-  if (failRead || it == files.end()) return std::nullopt;
-  return it->second;
+  if (it == files.end() || !PermissionsOf(path).readable) return {std::nullopt, failReason};
+  return {it->second, {}};
 }
 
 WriteResult FakeFiles::ReplaceFile(const std::string& path, std::string_view bytes) {
   ++replaceCalls;
-  if (failReplace) return {false, failReason};
+  const FilePermissions allowed = PermissionsOf(path);
+  if (!allowed.replaceable || (Exists(path) && !allowed.writable)) return {false, failReason};
   files[path] = std::string(bytes);
   return {true, {}};
 }

@@ -72,22 +72,30 @@ bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
   const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
   if (area.Empty() || out.size() != static_cast<std::size_t>(area.Width() * area.Height())) return false;
   if (!PrepareBitmap(size)) return false;
+  const bool copied = CopyIntoBitmap(area);
+  if (copied) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const std::uint32_t rgb = bitmap_->bits[i];  // blue in the low byte
+      out[i] = static_cast<Colour>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    }
+  }
+  // A large bitmap goes whether or not the copy succeeded.
+  if (area.Width() * area.Height() > kKeptBitmapPixels) bitmap_->Release();
+  return copied;
+}
+
+bool Win32Screen::CopyIntoBitmap(const Rect& area) {
+  const Size size = bitmap_->size;
   HDC screen = GetDC(nullptr);
-  BOOL copied = TRUE;
+  BOOL copied = screen != nullptr;
   const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / size.width);
   for (std::int32_t top = 0; copied && top < size.height; top += bandRows) {
     const std::int32_t rows = std::min(bandRows, size.height - top);
     copied = BitBlt(bitmap_->dc, 0, top, size.width, rows, screen, area.left, area.top + top, SRCCOPY);
   }
   ReleaseDC(nullptr, screen);
-  if (!copied) return false;
-  GdiFlush();  // the bits are read directly, so the copy must have landed
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const std::uint32_t rgb = bitmap_->bits[i];  // blue in the low byte
-    out[i] = static_cast<Colour>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-  }
-  if (area.Width() * area.Height() > kKeptBitmapPixels) bitmap_->Release();
-  return true;
+  if (copied) GdiFlush();  // the bits are read directly, so the copy must have landed
+  return copied;
 }
 
 }  // namespace gw::win32

@@ -8,7 +8,7 @@ namespace gw::win32 {
 
 // Reads the screen by copying it into a device-independent bitmap in memory,
 // so that every pixel of an area costs one transfer, not one call.
-class Win32Screen final : public ScreenReader {
+class Win32Screen : public ScreenReader {
  public:
   Win32Screen();
   ~Win32Screen() override;
@@ -17,6 +17,12 @@ class Win32Screen final : public ScreenReader {
 
   Size ScreenSize() override;
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
+
+ protected:
+  // Copies the screen's `area` into the prepared bitmap, band by band; false
+  // when the system refuses (a locked or secure desktop). Virtual so that a
+  // test can make it refuse.
+  virtual bool CopyIntoBitmap(const Rect& area);
 
  private:
   // Makes the bitmap `size` large; a small one is kept for the next copy of that size.

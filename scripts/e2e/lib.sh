@@ -28,6 +28,7 @@ MOVE_TEXT='^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$'
 BUTTON_TEXT='^(Continue Game|Okay!|< back <|Continue|Okay|No|Restart)$'
 
 E2E_PIDS=()
+E2E_CLEANUP=()  # commands run once the test's processes have ended
 
 e2e_fail() {
   echo "FAIL [${E2E_TEST:-e2e}]: $*" >&2
@@ -87,8 +88,6 @@ e2e_end() {
   local status=$?
   if [ -n "${E2E_CTRL_HELD:-}" ]; then xdotool keyup Control_L; fi
   if [ -n "${E2E_BUTTON_HELD:-}" ]; then xdotool mouseup 1; fi
-  # A test's own undoing of what it changed in the session.
-  if declare -F e2e_cleanup >/dev/null; then e2e_cleanup || status=1; fi
   if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
   probe close "$COVER_TITLE" >/dev/null 2>&1 || true
   probe close "$GAME_TITLE" >/dev/null 2>&1 || true
@@ -96,6 +95,10 @@ e2e_end() {
   local pid
   for pid in "${E2E_PIDS[@]}"; do
     end_process "$pid"
+  done
+  local command
+  for command in "${E2E_CLEANUP[@]}"; do
+    $command || true
   done
   if [ -n "${E2E_OWN_SESSION:-}" ]; then stop_wine_session; fi
   if [ "$status" = 0 ]; then echo "PASS [$E2E_TEST]"; fi
@@ -209,18 +212,53 @@ byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
 # start_gemwright [SETTINGS_FILE]: gemwright.exe copied into a fresh folder,
 # with that settings file beside it, and started; returns once it is ready.
 start_gemwright() {
+  gemwright_folder "${1:-}"
+  launch_gemwright
+}
+
+# gemwright_folder [SETTINGS_FILE]: the fresh folder GW_FOLDER of start_gemwright.
+gemwright_folder() {
   GW_FOLDER=$E2E_DIR/gemwright
   rm -rf "$GW_FOLDER"
   mkdir -p "$GW_FOLDER"
   cp "$E2E_GEMWRIGHT" "$GW_FOLDER/"
   if [ -n "${1:-}" ]; then cp "$1" "$GW_FOLDER/Marrowvane.sav"; fi
+}
+
+# Starts the gemwright.exe of GW_FOLDER; returns once it is ready.
+launch_gemwright() {
+  run_gemwright
+  gemwright_ready
+}
+
+# Starts the gemwright.exe of GW_FOLDER and waits for its window.
+run_gemwright() {
   probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "a Gemwright from before is still open"
   (cd "$GW_FOLDER" && exec "$WINE_LOADER" ./gemwright.exe) >>"$E2E_DIR/gemwright.log" 2>&1 &
   GW_PID=$!
   E2E_PIDS+=("$GW_PID")
   probe wait-window "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright's window did not appear"
+}
+
+gemwright_ready() {
   probe wait-label "$MAIN_TITLE" lblInfo "Click Start to begin" 30000 >/dev/null ||
     e2e_fail "Gemwright did not become ready"
+}
+
+# Closes Gemwright as a user does and waits until it has ended.
+close_gemwright() {
+  probe close "$MAIN_TITLE" >/dev/null || e2e_fail "no Gemwright to close"
+  probe wait-gone "$MAIN_TITLE" 30000 >/dev/null || e2e_fail "Gemwright did not close"
+  end_process "$GW_PID"
+}
+
+# expect_message TITLE: waits for that message box, presses OK and prints
+# its text.
+expect_message() {
+  local text
+  text=$(probe message-box "$1" 30000) || e2e_fail "no message box \"$1\": $text"
+  probe press-ok "$1" >/dev/null || e2e_fail "could not press OK in \"$1\""
+  echo "$text"
 }
 
 gemwright_running() { kill -0 "$GW_PID" 2>/dev/null; }
@@ -243,6 +281,53 @@ watch_status() {
 }
 
 status_lines() { wc -l <"$STATUS_LOG"; }
+
+# move_gaps FROM_LINE: the milliseconds between successive move texts with
+# nothing in between, one a line.
+move_gaps() {
+  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
+    $2 ~ move { if (last) print $1 - last; last = $1; next }
+    { last = 0 }'
+}
+gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
+
+# play_moves COUNT: plays until COUNT whole moves were made, then stops;
+# MOVE_GAPS holds the moves' lengths in ms, one a line.
+play_moves() {
+  local line
+  line=$(status_lines)
+  start_play
+  wait_until 60 "$1 whole moves" gaps_at_least "$line" "$1"
+  MOVE_GAPS=$(move_gaps "$line")
+  stop_play
+}
+
+moves_text() { echo "moves of $(tr '\n' ' ' <<<"$MOVE_GAPS")ms"; }
+
+# expect_slow_moves MS WHAT: two whole moves, neither quicker than MS.
+expect_slow_moves() {
+  local quickest
+  play_moves 2
+  quickest=$(sort -n <<<"$MOVE_GAPS" | head -1)
+  [ "$quickest" -ge "$1" ] || e2e_fail "a move $2 took only ${quickest} ms"
+  e2e_note "$2: $(moves_text)"
+}
+
+# expect_speed_item SPEED: the Speed item's caption shows that Speed.
+expect_speed_item() {
+  menu_items | grep -q $'\tSpeed  '"$1"'$' ||
+    e2e_fail "the Speed item does not read \"Speed  $1\": $(menu_items | tr '\n\t' '; ')"
+}
+
+# edit_speed FROM TO: opens the Speed editor, which must show FROM, and
+# drags the scroll bar to TO.
+edit_speed() {
+  choose "&Options" "&Game" "Speed  $1"
+  expect_label lblOption "Speed"
+  expect_label lblInfo "$1"
+  probe scroll "$MAIN_TITLE" "$2" >/dev/null || e2e_fail "could not move the scroll bar"
+  expect_label lblInfo "$2"
+}
 
 # status_log_after LINE: the lines of the status log after that many.
 status_log_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG"; }

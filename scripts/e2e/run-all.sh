@@ -8,8 +8,8 @@ cd "$(dirname "$0")/../.."
 # shellcheck source=scripts/e2e/lib.sh
 . scripts/e2e/lib.sh
 
-TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-picture test-second-copy test-user-mouse
-  test-display-scale)
+TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-read-only-settings test-picture
+  test-second-copy test-user-mouse test-display-scale)
 
 install_build_tools
 build_windows_programs

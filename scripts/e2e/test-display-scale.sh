@@ -14,7 +14,8 @@ set_dpi() {
     e2e_fail "could not set the display's DPI to $1"
 }
 set_dpi 144
-e2e_cleanup() { set_dpi 96; }
+reset_dpi() { set_dpi 96; }
+E2E_CLEANUP+=(reset_dpi)
 
 clicks_of() { field clicks "$(game_summary)"; }
 

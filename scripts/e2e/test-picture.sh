@@ -27,8 +27,7 @@ seen=$(bmp_count_colour "$E2E_DIR/with-gemwright.bmp" "$wleft" "$wtop" "$wright"
 [ "$seen" -gt 0 ] || e2e_fail "Gemwright's colour is not to be seen in its window on the screen"
 
 choose "&Options" "&Picture"
-message=$(probe message-box Picture 30000) || e2e_fail "no message box \"Picture\": $message"
-probe press-ok Picture >/dev/null || e2e_fail "could not press OK"
+message=$(expect_message Picture)
 expect_label lblInfo "Picture saved"
 picture=$GW_FOLDER/Gemwright.bmp
 [ -f "$picture" ] || e2e_fail "no Gemwright.bmp beside gemwright.exe"

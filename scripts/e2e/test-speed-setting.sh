@@ -18,33 +18,14 @@ make_settings "$before" 50 0 0
 start_game 17 off
 start_gemwright "$before"
 watch_status
-menu_items | grep -q $'\tSpeed  50$' || e2e_fail "the Speed item does not read \"Speed  50\": $(menu_items | tr '\n\t' '; ')"
+expect_speed_item 50
 
-# move_gaps FROM_LINE: the milliseconds between successive move texts with
-# nothing in between, one a line.
-move_gaps() {
-  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
-    $2 ~ move { if (last) print $1 - last; last = $1; next }
-    { last = 0 }'
-}
-gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
+expect_slow_moves "$slow_ms" "at Speed 50"
 
-line=$(status_lines)
-start_play
-wait_until 60 "two whole moves at Speed 50" gaps_at_least "$line" 2
-quickest=$(move_gaps "$line" | sort -n | head -1)
-[ "$quickest" -ge "$slow_ms" ] || e2e_fail "a move at Speed 50 took only ${quickest} ms"
-e2e_note "Speed 50: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
-stop_play
-
-choose "&Options" "&Game" "Speed  50"
-expect_label lblOption "Speed"
-expect_label lblInfo "50"
-probe scroll "$MAIN_TITLE" 100 >/dev/null || e2e_fail "could not move the scroll bar"
-expect_label lblInfo "100"
+edit_speed 50 100
 choose "&Save"
 expect_label lblInfo "Speed saved"
-menu_items | grep -q $'\tSpeed  100$' || e2e_fail "the Speed item does not read \"Speed  100\" after Save"
+expect_speed_item 100
 
 saved=$GW_FOLDER/Marrowvane.sav
 [ "$(stat -c %s "$saved")" = 1024 ] || e2e_fail "the saved settings file has $(stat -c %s "$saved") bytes"
@@ -56,13 +37,10 @@ differences=$(cmp -l "$before" "$saved" || true)
 e2e_note "saved: 1024 bytes, byte $SPEED_OFFSET = 100, every other byte as before"
 
 kill -0 "$GW_PID" || e2e_fail "Gemwright is gone"
-line=$(status_lines)
-start_play
-wait_until 60 "three whole moves at Speed 100" gaps_at_least "$line" 3
-slowest=$(move_gaps "$line" | sort -n | tail -1)
+play_moves 3
+slowest=$(sort -n <<<"$MOVE_GAPS" | tail -1)
 [ "$slowest" -lt "$slow_ms" ] || e2e_fail "a move took ${slowest} ms after Speed 100 was saved"
-e2e_note "Speed 100, same program run: moves of $(move_gaps "$line" | tr '\n' ' ')ms"
-stop_play
+e2e_note "Speed 100, same program run: $(moves_text)"
 summary=$(game_summary)
 [ "$(field wasted_swaps "$summary")" = 0 ] && [ "$(field stray_clicks "$summary")" = 0 ] ||
   e2e_fail "wasted swaps or stray clicks: $summary"

@@ -15,13 +15,15 @@ class WaitsTest : public testing::Test {
   Platform api = fake.Api();
 };
 
-TEST_F(WaitsTest, PauseOfZeroOrLessPumpsOnce) {
-  for (std::int32_t ms : {0, -5}) {
-    const int pumps = fake.toolkit.pumps;
-    const std::int32_t start = Now();
-    Pause(fake.toolkit, fake.clock, ms);
-    EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
-    EXPECT_EQ(Now(), start);
+TEST_F(WaitsTest, WaitsOfZeroOrLessPumpOnce) {
+  for (auto* wait : {&Pause, &WaitFully}) {
+    for (std::int32_t ms : {0, -5}) {
+      const int pumps = fake.toolkit.pumps;
+      const std::int32_t start = Now();
+      wait(fake.toolkit, fake.clock, ms);
+      EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
+      EXPECT_EQ(Now(), start);
+    }
   }
 }
 
@@ -44,6 +46,27 @@ TEST_F(WaitsTest, PauseWhileStoppedIsOneRoundOfPendingEvents) {
   Pause(fake.toolkit, fake.clock, 1000);
   EXPECT_EQ(fake.toolkit.pumps, 1);
   EXPECT_EQ(Now(), start);
+}
+
+// Whatever play does meanwhile, a full wait lasts its time and keeps
+// handling events.
+TEST_F(WaitsTest, FullWaitLastsItsTimeWhateverThePlayState) {
+  struct Case {
+    bool runningAtStart;
+    bool toggledMidway;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{true, true}, Case{false, true}}) {
+    fake.SetRunning(c.runningAtStart);
+    const std::int32_t start = Now();
+    std::int32_t handledAt = 0;
+    fake.toolkit.At(start + 400, [&] {
+      handledAt = Now() - start;
+      if (c.toggledMidway) fake.SetRunning(!c.runningAtStart);
+    });
+    WaitFully(fake.toolkit, fake.clock, 1000);
+    EXPECT_EQ(Now() - start, 1000) << c.runningAtStart << c.toggledMidway;
+    EXPECT_EQ(handledAt, 400) << c.runningAtStart << c.toggledMidway;
+  }
 }
 
 TEST_F(WaitsTest, WaitsEndOnTimeAcrossTheCounterBoundaries) {

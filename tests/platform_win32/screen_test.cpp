@@ -1,6 +1,7 @@
 // The screen copy reads what a window shows, pixel for pixel, packed 0x00BBGGRR.
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,35 @@ TEST_F(ScreenTest, TheTurnsCopyReadsTheScreenAndInvalidBeyondIt) {
   EXPECT_EQ(copy.SampleAt(origin, 100, 0), kInvalidPixel);
   EXPECT_EQ(copy.SampleAt(origin, 0, 80), kInvalidPixel);
   EXPECT_EQ(copy.SampleAt(origin, 500, 300), kInvalidPixel);
+}
+
+// The screen copy as the system refuses it, on a locked or secure desktop.
+class RefusedScreen final : public Win32Screen {
+ protected:
+  bool CopyIntoBitmap(const Rect&) override { return false; }
+};
+
+// The process's committed private memory, which a bitmap's pixels take.
+std::uint64_t CommittedBytes() {
+  std::uint64_t total = 0;
+  MEMORY_BASIC_INFORMATION region;
+  for (const char* at = nullptr; VirtualQuery(at, &region, sizeof region) == sizeof region;
+       at = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+  }
+  return total;
+}
+
+TEST(RefusedScreenCopy, ALargeBitmapIsReleasedAndTheOutputLeftAsItWas) {
+  const Rect screen4k{0, 0, 3840, 2160};  // its bitmap: 33 MB
+  constexpr std::uint64_t kSlack = 4 << 20;
+  std::vector<Colour> pixels(static_cast<std::size_t>(screen4k.Width() * screen4k.Height()), 7);
+  RefusedScreen refused;
+  const std::uint64_t before = CommittedBytes();
+  EXPECT_FALSE(refused.CopyScreen(screen4k, pixels));
+  EXPECT_LT(CommittedBytes(), before + kSlack);
+  EXPECT_EQ(pixels.front(), 7);
+  EXPECT_EQ(pixels.back(), 7);
 }
 
 }  // namespace

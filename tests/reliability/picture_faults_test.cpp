@@ -36,7 +36,7 @@ TEST_P(PictureFaultTest, UserIsToldAndNothingElseIsLost) {
   const std::string earlier = fake.files.files.at(BitmapPath());
   fake.toolkit.messages.clear();
   if (GetParam().folderEmptied) fake.files.files.clear();
-  fake.files.failReplace = true;
+  fake.files.permissions[BitmapPath()].replaceable = false;
   const int writesBefore = fake.files.replaceCalls;
 
   ASSERT_TRUE(fake.toolkit.ChooseMenu(MenuItem::mnuPicture));
@@ -61,7 +61,7 @@ TEST_P(PictureFaultTest, UserIsToldAndNothingElseIsLost) {
   StartStop();
 
   // Once the file can be written again, the next picture shows the screen of now.
-  fake.files.failReplace = false;
+  fake.files.permissions.clear();
   page.Fill(Rgb(1, 2, 3));
   ASSERT_TRUE(fake.toolkit.ChooseMenu(MenuItem::mnuPicture));
   EXPECT_EQ(program.Info(), "Picture saved");

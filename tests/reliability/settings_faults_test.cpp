@@ -59,10 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         FileChange{"CutShort", [](fake::FakeFiles& files, const std::string& path) { files.files[path].resize(10); }},
         FileChange{"Unreadable",
-                   [](fake::FakeFiles& files, const std::string&) {
-                     files.failProbe = true;
-                     files.failRead = true;
-                   }}),
+                   [](fake::FakeFiles& files, const std::string& path) { files.permissions[path].readable = false; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings file cannot be written at Save: locked by another program, or
@@ -80,7 +77,7 @@ TEST_P(SaveFaultTest, UserIsToldAndPlayGoesOnWithTheHeldSettings) {
   program.Run(2000);
   StartStop();
   if (GetParam().fileVanishes) fake.files.files.erase(program.SettingsPath());
-  fake.files.failReplace = true;
+  fake.files.permissions[program.SettingsPath()].replaceable = false;
 
   EditAndSave(MenuItem::mnuSpeed, 40);
   EXPECT_EQ(program.Info(), "Speed not saved");
@@ -104,7 +101,7 @@ TEST_P(SaveFaultTest, UserIsToldAndPlayGoesOnWithTheHeldSettings) {
   StartStop();
 
   // Once the file can be written again, the next Save stores everything.
-  fake.files.failReplace = false;
+  fake.files.permissions.clear();
   EditAndSave(MenuItem::mnuSpeed, 40);
   EXPECT_EQ(program.Info(), "Speed saved");
   EXPECT_EQ(StoredFile(), WithSetting(SettingsFile(), kSettingPositions.speed, 40));

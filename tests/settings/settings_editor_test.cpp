@@ -230,7 +230,7 @@ TEST_F(SettingsEditorTest, FailedSaveKeepsEverythingAsItWasAndSaysSo) {
   const std::string text = settings.text;
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSpeed));
   toolkit.UserScroll(40);
-  platform.files.failReplace = true;
+  platform.files.permissions[Path()].replaceable = false;
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSave));
 
   EXPECT_EQ(Label(Label::lblInfo), "Speed not saved");
@@ -245,7 +245,7 @@ TEST_F(SettingsEditorTest, FailedSaveKeepsEverythingAsItWasAndSaysSo) {
   ExpectIdleWindow();
 
   // The next Save that succeeds stores the value.
-  platform.files.failReplace = false;
+  platform.files.permissions.clear();
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSpeed));
   EXPECT_EQ(toolkit.ScrollValue(), 95);
   toolkit.UserScroll(40);

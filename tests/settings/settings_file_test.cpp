@@ -122,22 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{128, 200, 127, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
         ValueCase{7, 27, 50, 7, 27, 50, "Speed  7", "Frequency  1:00", "Duration  4:06"}));
 
-TEST_F(SettingsFileTest, UnopenableFileGivesDefaults) {
-  platform.files.files[Path()] = WithSettings(PatternFile(1024), 50, 50, 50);
-  platform.files.failProbe = true;
-  Load();
-  EXPECT_EQ(settings.text.size(), 1024u);
-  EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.speed), 95);
-  EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.frequency), 0);
-}
-
-TEST_F(SettingsFileTest, UnreadableFileGivesDefaults) {
-  platform.files.files[Path()] = WithSettings(PatternFile(1024), 50, 50, 50);
-  platform.files.failRead = true;
-  Load();
-  EXPECT_EQ(settings.text, WithSettings(std::string(1024, '\xFF'), 95, 0, 0));
-}
-
 TEST_F(SettingsFileTest, SaveWritesTheWholeTextAsIs) {
   const std::string file = WithSettings(PatternFile(1024), 60, 27, 10);
   platform.files.files[Path()] = file;
@@ -161,7 +145,7 @@ TEST_F(SettingsFileTest, FailedSaveKeepsFileAndTextAndSaysWhy) {
   Load();
   WriteSetting(settings.text, kSettingPositions.duration, 99);
   const std::string text = settings.text;
-  platform.files.failReplace = true;
+  platform.files.permissions[Path()].replaceable = false;
 
   const WriteResult result = SaveSettingsFile(settings, platform.files);
   EXPECT_FALSE(result.ok);

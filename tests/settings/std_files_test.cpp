@@ -2,14 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #if defined(__unix__)
-#include <csignal>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #endif
 
 #include "platform/fake/fake_platform.h"
@@ -61,6 +69,12 @@ class StdFilesTest : public ::testing::Test {
   }
 
   std::string PathOf(const std::string& name) const { return folderText + name; }
+  // The length a probe found; nothing when it found none.
+  std::optional<std::uint64_t> ProbedLength(const std::string& path) {
+    const LengthProbe probe = files.ProbeLength(path);
+    if (probe.found != LengthProbe::Found::Length) return std::nullopt;
+    return probe.length;
+  }
 
   fs::path folder;
   std::string folderText;
@@ -74,7 +88,7 @@ TEST_F(StdFilesTest, ProgramFolderIsWhatTheCallerGave) {
 
 TEST_F(StdFilesTest, ProbeCreatesAMissingFileEmptyUnderItsUtf8Name) {
   const std::string path = PathOf("Marrowvane.sav");
-  EXPECT_EQ(files.ProbeLength(path), 0u);
+  EXPECT_EQ(ProbedLength(path), 0u);
   // The folder lists exactly that name: the UTF-8 path was not mangled.
   ASSERT_TRUE(fs::exists(FromUtf8(path)));
   EXPECT_EQ(fs::file_size(FromUtf8(path)), 0u);
@@ -84,26 +98,58 @@ TEST_F(StdFilesTest, ProbeCreatesAMissingFileEmptyUnderItsUtf8Name) {
 TEST_F(StdFilesTest, ProbeGivesTheLengthAndLeavesTheContent) {
   const std::string path = PathOf("Marrowvane.sav");
   Put(path, AllBytes(1024));
-  EXPECT_EQ(files.ProbeLength(path), 1024u);
+  EXPECT_EQ(ProbedLength(path), 1024u);
   EXPECT_EQ(Content(path), AllBytes(1024));
 }
 
-TEST_F(StdFilesTest, ProbeAndReadOfAFolderFail) {
-  fs::create_directory(folder / "Marrowvane.sav");
-  EXPECT_EQ(files.ProbeLength(PathOf("Marrowvane.sav")), std::nullopt);
-  EXPECT_EQ(files.ReadAll(PathOf("Marrowvane.sav")), std::nullopt);
+// Anything but a plain file under the settings file's name is refused
+// unopened, probe, read and Save alike: a folder cannot be read as a file,
+// and opening a pipe would wait for a writer that never comes.
+struct NotAFileCase {
+  const char* name;
+  void (*make)(const fs::path& path);
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"Folder", [](const fs::path& path) { fs::create_directory(path); }},
+#if defined(__unix__)
+    {"Pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+#endif
+};
+
+class NotAFileTest : public StdFilesTest, public testing::WithParamInterface<NotAFileCase> {};
+
+TEST_P(NotAFileTest, IsRefusedWithItsReason) {
+  const std::string path = PathOf("Marrowvane.sav");
+  GetParam().make(FromUtf8(path));
+  const LengthProbe probe = files.ProbeLength(path);
+  EXPECT_EQ(probe.found, LengthProbe::Found::Unreadable);
+  EXPECT_EQ(probe.reason, "Marrowvane.sav is not a plain file.");
+  const ReadResult read = files.ReadAll(path);
+  EXPECT_EQ(read.bytes, std::nullopt);
+  EXPECT_EQ(read.reason, probe.reason);
+  const WriteResult saved = files.ReplaceFile(path, AllBytes(1024));
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, probe.reason);
+  EXPECT_FALSE(fs::is_regular_file(FromUtf8(path)));
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
+
+INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, NotAFileTest, testing::ValuesIn(kNotAFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StdFilesTest, ReadAllGivesEveryByteUntranslated) {
   const std::string path = PathOf("Jewel \xC3\xBC.bin");
   Put(path, AllBytes(5000));
-  EXPECT_EQ(files.ReadAll(path), AllBytes(5000));
+  EXPECT_EQ(files.ReadAll(path).bytes, AllBytes(5000));
   Put(path, "");
-  EXPECT_EQ(files.ReadAll(path), "");
+  EXPECT_EQ(files.ReadAll(path).bytes, "");
 }
 
 TEST_F(StdFilesTest, ReadAllOfAMissingFileFails) {
-  EXPECT_EQ(files.ReadAll(PathOf("none.sav")), std::nullopt);
+  const ReadResult read = files.ReadAll(PathOf("none.sav"));
+  EXPECT_EQ(read.bytes, std::nullopt);
+  EXPECT_NE(read.reason.find("none.sav"), std::string::npos) << read.reason;
   EXPECT_FALSE(fs::exists(folder / "none.sav"));
 }
 
@@ -138,17 +184,6 @@ TEST_F(StdFilesTest, FailureToWriteTheNewFileLeavesTheOldWhole) {
   EXPECT_NE(result.reason.find("Marrowvane.sav.tmp"), std::string::npos) << result.reason;
   EXPECT_EQ(Content(path), AllBytes(1024));
   EXPECT_TRUE(fs::is_directory(blocker));  // not ours to remove
-}
-
-TEST_F(StdFilesTest, FailureToReplaceLeavesTheTargetAndNoTemporaryFile) {
-  const std::string path = PathOf("Marrowvane.sav");
-  fs::create_directory(FromUtf8(path));
-
-  const WriteResult result = files.ReplaceFile(path, AllBytes(1024));
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("Marrowvane.sav"), std::string::npos) << result.reason;
-  EXPECT_TRUE(fs::is_directory(FromUtf8(path)));
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
 
 #if defined(__unix__)
@@ -193,7 +228,8 @@ TEST_F(SettingsOnDiskTest, FirstStartCreatesAnEmptyFileAndSaveFillsIt) {
   ASSERT_TRUE(SaveSettingsFile(settings, files).ok);
   EXPECT_EQ(Content(SettingsPath()), settings.text);
 
-  Settings reloaded{folderText, {}};
+  Settings reloaded;
+  reloaded.folder = folderText;
   LoadSettings(reloaded, files, platform.toolkit);
   EXPECT_EQ(reloaded.text, settings.text);
 }
@@ -245,6 +281,100 @@ TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
   EXPECT_EQ(settings.text, text);
   EXPECT_EQ(Content(SettingsPath()), text);
 }
+
+#if defined(__unix__)
+// The settings file and its folder as their owner (root) left them, opened
+// by a user whom the permissions bind.
+struct DiskPermissionCase {
+  const char* name;
+  std::optional<fs::perms> file;  // none: no file
+  fs::perms folder;
+  int loadedSpeed;       // 60 as stored, 95 as the defaults
+  bool reportedAtStart;  // a message names the file
+  bool saves;
+};
+void PrintTo(const DiskPermissionCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr fs::perms kAll = fs::perms::all;
+constexpr fs::perms kReadAndSearch = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kWriteOnly = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr uid_t kNobody = 65534;
+
+const DiskPermissionCase kDiskPermissionCases[] = {
+    {"Writable", kReadOnly | kWriteOnly, kAll, 60, false, true},
+    {"ReadOnly", kReadOnly, kAll, 60, false, false},
+    {"WriteOnly", kWriteOnly, kAll, 95, true, false},
+    {"NoAccess", fs::perms::none, kAll, 95, true, false},
+    {"MissingInReadOnlyFolder", std::nullopt, kReadAndSearch, 95, false, false},
+};
+
+class SettingsPermissionsOnDiskTest : public StdFilesTest, public testing::WithParamInterface<DiskPermissionCase> {
+ protected:
+  std::string SettingsPath() const { return PathOf("Marrowvane.sav"); }
+
+  // Loads the settings and saves Speed 40, with gtest's checks.
+  void LoadAndSave() const {
+    const DiskPermissionCase& c = GetParam();
+    StdFiles files{folderText};
+    fake::FakePlatform platform;
+    Settings settings;
+    settings.folder = folderText;
+    LoadSettings(settings, files, platform.toolkit);
+    EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.speed), c.loadedSpeed);
+    ASSERT_EQ(platform.toolkit.messages.size(), c.reportedAtStart ? 1u : 0u);
+    if (c.reportedAtStart) {
+      EXPECT_NE(platform.toolkit.messages[0].text.find(SettingsPath()), std::string::npos);
+    }
+    WriteSetting(settings.text, kSettingPositions.speed, 40);
+    const WriteResult saved = SaveSettingsFile(settings, files);
+    EXPECT_EQ(saved.ok, c.saves) << saved.reason;
+    if (!saved.ok) {
+      EXPECT_NE(saved.reason, "");
+    }
+  }
+
+  // Root is bound by no permission: as root, the check runs in a child
+  // process that has become "nobody" and exits 1 on a failed check.
+  void LoadAndSaveAsUnprivilegedUser() const {
+    if (geteuid() != 0) return LoadAndSave();
+    EXPECT_EXIT(
+        {
+          if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) std::_Exit(2);
+          LoadAndSave();
+          std::fflush(nullptr);
+          std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+  }
+};
+
+TEST_P(SettingsPermissionsOnDiskTest, ReadsWhatItMayAndReplacesOnlyWhatItMay) {
+  const DiskPermissionCase& c = GetParam();
+  std::string stored = AllBytes(1024);
+  stored[33] = 60;
+  if (c.file) {
+    Put(SettingsPath(), stored);
+    fs::permissions(FromUtf8(SettingsPath()), *c.file);
+  }
+  fs::permissions(folder, c.folder);
+
+  LoadAndSaveAsUnprivilegedUser();
+
+  fs::permissions(folder, kAll);
+  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(SettingsPath()))));
+  if (!c.file) {
+    EXPECT_FALSE(fs::exists(FromUtf8(SettingsPath())));
+    return;
+  }
+  if (c.saves) stored[33] = 40;
+  EXPECT_EQ(Content(SettingsPath()), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(AsUser, SettingsPermissionsOnDiskTest, testing::ValuesIn(kDiskPermissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace
 }  // namespace gw

@@ -17,6 +17,7 @@ class SnapshotTest : public testing::Test {
     // Remembers whether the program's own window showed while the desktop was copied.
     window.content = [this]() -> const fake::Image* {
       shownDuringCopy.push_back(program.fake.toolkit.windowVisible);
+      copyTicks.push_back(program.Now());
       return nullptr;
     };
     program.fake.desktop.Create(window);
@@ -25,6 +26,7 @@ class SnapshotTest : public testing::Test {
 
   test::Program program;
   std::vector<bool> shownDuringCopy;
+  std::vector<std::int32_t> copyTicks;
 };
 
 TEST_F(SnapshotTest, SavesTheDesktopWithoutTheProgramsWindow) {
@@ -48,10 +50,30 @@ TEST_F(SnapshotTest, SavesTheDesktopWithoutTheProgramsWindow) {
             "saved it in the same place that you go to run my Gemwright.exe program when you use it.");
 }
 
-TEST_F(SnapshotTest, WaitsAreSingleRoundsWhileStopped) {
+// Play is stopped whenever Picture can be chosen; its waits last their time
+// all the same, so that a compositor has removed the hidden window before
+// the copy. Events keep being handled meanwhile.
+TEST_F(SnapshotTest, WaitsLastTheirTimeWhileStopped) {
   const std::int32_t start = program.Now();
+  struct Moment {
+    std::int32_t after;
+    bool fileWritten;
+  };
+  const Moment moments[] = {{1, false}, {999, false}, {1001, false}, {1499, false}, {1501, true}, {1999, true}};
+  std::vector<std::int32_t> handledAt;
+  for (const Moment& m : moments) {
+    program.fake.toolkit.At(start + m.after, [&, m] {
+      handledAt.push_back(program.Now() - start);
+      EXPECT_FALSE(program.fake.toolkit.windowVisible) << m.after << " ms in";
+      EXPECT_EQ(program.fake.files.files.count(Path()), m.fileWritten ? 1u : 0u) << m.after << " ms in";
+    });
+  }
   program.Choose(MenuItem::mnuPicture);
-  EXPECT_EQ(program.Now(), start);
+  EXPECT_EQ(copyTicks, (std::vector<std::int32_t>{start + 1000}));
+  EXPECT_EQ(handledAt, (std::vector<std::int32_t>{1, 999, 1001, 1499, 1501, 1999}));
+  EXPECT_EQ(program.Now() - start, 2000);
+  EXPECT_TRUE(program.fake.toolkit.windowVisible);
+  EXPECT_EQ(program.Info(), "Picture saved");
 }
 
 TEST_F(SnapshotTest, ASecondSnapshotReplacesTheFirst) {
@@ -64,7 +86,7 @@ TEST_F(SnapshotTest, ASecondSnapshotReplacesTheFirst) {
 }
 
 TEST_F(SnapshotTest, AFileThatCannotBeWrittenIsReportedAndTheWindowComesBack) {
-  program.fake.files.failReplace = true;
+  program.fake.files.permissions[Path()].replaceable = false;
   program.Choose(MenuItem::mnuPicture);
   EXPECT_TRUE(program.fake.toolkit.windowVisible);
   EXPECT_EQ(program.Info(), "Picture not saved");
