@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "engine/arithmetic.h"
 #include "platform/bitmap_file.h"
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/options.h"
@@ -14,7 +13,6 @@ namespace gw::inspect {
 namespace {
 
 constexpr const char* kUsage = "usage: gemwright-inspect FILE.bmp --origin X,Y [--json] [--annotate OUT.bmp]";
-constexpr const char* kOutside = "origin outside the picture";
 
 class Command {
  public:
@@ -35,21 +33,13 @@ class Command {
     } catch (const std::bad_alloc&) {
       return Fail("not enough memory for the picture in " + options.bitmapPath);
     }
-    if (PlaceGameArea(copy.Area(), options.origin) == Placement::Outside) return Fail(kOutside);
-    try {
-      const Report report = Inspect(copy, options.origin);
-      if (options.annotatePath) {
-        const Marks marks = Annotate({static_cast<std::int32_t>(copy.Area().Width()),
-                                      static_cast<std::int32_t>(copy.Area().Height())}, report);
-        const auto failed = ReplaceFile(*options.annotatePath, [&](const ByteWriter& write) {
-          return WriteAnnotated(copy, marks, write);
-        });
-        if (failed) return Fail(*failed);
-      }
-      return Print(options.json ? FormatJson(report) : FormatText(report));
-    } catch (const TurnFault&) {
-      return Fail(kOutside);
+    // Past this check no coordinate can leave 32 bits (see PlaceGameArea).
+    if (PlaceGameArea(copy.Area(), options.origin) == Placement::Outside) return Fail("origin outside the picture");
+    const Report report = Inspect(copy, options.origin);
+    if (options.annotatePath) {
+      if (auto failed = WriteAnnotatedFile(*options.annotatePath, copy, report)) return Fail(*failed);
     }
+    return Print(options.json ? FormatJson(report) : FormatText(report));
   }
 
  private:
@@ -69,6 +59,13 @@ class Command {
     Bitmap& bitmap = std::get<Bitmap>(decoded);
     copy.Assign(bitmap.size, std::move(bitmap.pixels));
     return std::nullopt;
+  }
+
+  static std::optional<std::string> WriteAnnotatedFile(const std::string& path, const ScreenCopy& copy,
+                                                       const Report& report) {
+    const Size size{static_cast<std::int32_t>(copy.Area().Width()), static_cast<std::int32_t>(copy.Area().Height())};
+    const Marks marks = Annotate(size, report);
+    return ReplaceFile(path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, write); });
   }
 
   int Print(const std::string& report) {
