@@ -1,12 +1,14 @@
 // The bitmap reader of gemwright-inspect on any bytes, and what the tool then
-// does with a picture it could read: the screen checks, the board and the
-// move at an origin, the text and JSON reports and the annotated copy. The
-// origin comes from the file header's two reserved words (signed), which no
-// reader looks at, so that the fuzzer can move the game area over the picture.
+// does with a picture it could read: the placement of the game area, the
+// screen checks, the board and the move at an origin, the text and JSON
+// reports and the annotated copy. The input begins with the origin (two
+// 32-bit words, any value) and a byte whose lowest bit asks for the annotated
+// copy; the rest is the file.
 //
 // A file is either refused with a reason or gives a picture whose pixel count
-// matches its size; the picture survives writing and reading back; nothing
-// after that faults or draws outside the picture.
+// matches its size; the picture survives writing and reading back; an origin
+// the tool accepts never leads to a fault, an overflow or a mark outside the
+// picture, and the annotated copy reads back at the picture's size.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,18 +23,18 @@
 namespace gw::fuzz {
 namespace {
 
-// "BM" and the file size come before the reserved words.
-constexpr int kReservedAt = 6;
-
-Point OriginIn(std::string_view file) {
-  FuzzInput header(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
-  for (int i = 0; i < kReservedAt; ++i) header.Byte();
-  const auto x = static_cast<std::int16_t>(header.U16());
-  const auto y = static_cast<std::int16_t>(header.U16());
-  return {x, y};
+void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size size) {
+  std::string file;
+  const bool written = inspect::WriteAnnotated(copy, inspect::Annotate(size, report), [&](std::string_view bytes) {
+    file += bytes;
+    return true;
+  });
+  GW_FUZZ_CHECK(written);
+  auto reread = DecodeBitmap(file);
+  GW_FUZZ_CHECK(std::holds_alternative<Bitmap>(reread) && std::get<Bitmap>(reread).size == size);
 }
 
-void CheckPicture(std::string_view file, Bitmap& picture) {
+void CheckPicture(const Bitmap& picture, Point origin, bool annotate) {
   const Size size = picture.size;
   GW_FUZZ_CHECK(size.width > 0 && size.height > 0);
   GW_FUZZ_CHECK(picture.pixels.size() == static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
@@ -42,25 +44,29 @@ void CheckPicture(std::string_view file, Bitmap& picture) {
   const Bitmap* reread = std::get_if<Bitmap>(&again);
   GW_FUZZ_CHECK(reread != nullptr && reread->size == size && reread->pixels == picture.pixels);
 
-  const Point origin = OriginIn(file);
   ScreenCopy copy;
   copy.Assign(size, picture.pixels);
+  const inspect::Placement placement = inspect::PlaceGameArea(copy.Area(), origin);
+  if (placement == inspect::Placement::Outside) return;  // the tool refuses it
   const inspect::Report report = inspect::Inspect(copy, origin);
+  GW_FUZZ_CHECK(report.partlyOutside == (placement == inspect::Placement::PartlyOutside));
   GW_FUZZ_CHECK(!inspect::FormatText(report).empty());
   GW_FUZZ_CHECK(!inspect::FormatJson(report).empty());
-  inspect::Annotate(picture, report);
-  GW_FUZZ_CHECK(picture.size == size);
-  GW_FUZZ_CHECK(picture.pixels.size() == static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
+  if (annotate) CheckAnnotated(copy, report, size);
 }
 
 }  // namespace
 }  // namespace gw::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view file(reinterpret_cast<const char*>(data), size);
+  gw::fuzz::FuzzInput input(data, size);
+  const auto x = static_cast<std::int32_t>(input.U32());
+  const auto y = static_cast<std::int32_t>(input.U32());
+  const bool annotate = (input.Byte() & 1) != 0;
+  const std::string_view file = input.Rest();
   auto decoded = gw::DecodeBitmap(file);
-  if (auto* picture = std::get_if<gw::Bitmap>(&decoded)) {
-    gw::fuzz::CheckPicture(file, *picture);
+  if (const auto* picture = std::get_if<gw::Bitmap>(&decoded)) {
+    gw::fuzz::CheckPicture(*picture, {x, y}, annotate);
   } else {
     GW_FUZZ_CHECK(!std::get<std::string>(decoded).empty());
   }

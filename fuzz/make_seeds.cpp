@@ -62,7 +62,7 @@ void SettingsSeeds(const fs::path& folder) {
   Write(folder, "unreadable", Bytes().U8(4).Append(valid).text);
 }
 
-// --- bitmap_file: a bitmap file; its reserved words give the origin.
+// --- bitmap_file: the origin, a byte of switches (1: annotate), then the file.
 
 Bitmap Pattern(Size size) {
   Bitmap picture{size, {}};
@@ -70,11 +70,13 @@ Bitmap Pattern(Size size) {
   return picture;
 }
 
-std::string WithOrigin(std::string file, Point origin) {
-  Bytes reserved;
-  reserved.U16(static_cast<std::uint16_t>(origin.x)).U16(static_cast<std::uint16_t>(origin.y));
-  file.replace(6, 4, reserved.text);
-  return file;
+std::string WithOrigin(const std::string& file, Point origin, bool annotate = true) {
+  return Bytes()
+      .U32(static_cast<std::uint32_t>(origin.x))
+      .U32(static_cast<std::uint32_t>(origin.y))
+      .U8(annotate ? 1 : 0)
+      .Append(file)
+      .text;
 }
 
 // A screen check's two points in their colours, on a picture whose top-left
@@ -103,9 +105,10 @@ std::string TopDown32(Size size) {
 
 void BitmapSeeds(const fs::path& folder) {
   const std::string small = EncodeBitmap(Pattern({5, 3}));  // rows padded to 16 bytes
-  Write(folder, "small_24bit.bmp", small);
-  Write(folder, "truncated.bmp", small.substr(0, small.size() - 5));
-  Write(folder, "top_down_32bit.bmp", TopDown32({3, 2}));
+  Write(folder, "small_24bit.bmp", WithOrigin(small, {0, 0}));
+  Write(folder, "truncated.bmp", WithOrigin(small.substr(0, small.size() - 5), {0, 0}));
+  Write(folder, "top_down_32bit.bmp", WithOrigin(TopDown32({3, 2}), {-2, -1}, false));
+  Write(folder, "near_int32_limits.bmp", WithOrigin(small, {-2147483647 - 1, 2147483647}));
   Write(folder, "back_button.bmp", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}));
   Write(folder, "continue_game.bmp", ScreenCheckPicture(kScreenChecks[0], {395, 120}, {8, 60}));
 }

@@ -1,6 +1,6 @@
 #include "platform/bitmap_file.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 
 namespace gw {
@@ -8,10 +8,17 @@ namespace gw {
 namespace {
 
 constexpr std::size_t kFileHeader = 14;
+constexpr std::size_t kHeaderSizeField = 4;
 constexpr std::size_t kInfoHeader = 40;
-constexpr std::int64_t kMaxPixels = std::int64_t{1} << 27;  // far beyond any screen
+constexpr std::size_t kMaxInfoHeader = 1024;
+constexpr std::size_t kMasksSize = 12;
+constexpr std::uint32_t kOs2HeaderSizes[] = {12, 16};
+// Room for the headers, masks and a colour table; pixels further in are
+// refused, so that no input makes the reader skip gigabytes.
+constexpr std::int64_t kMaxPixelStart = 65536;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kStandardMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF};  // red, green, blue
 
 std::uint32_t U32(std::string_view b, std::size_t at) {
   auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
@@ -32,83 +39,173 @@ void Put16(std::string& out, std::uint16_t v) {
 
 std::int64_t RowStride(std::int64_t width, int bitsPerPixel) { return (width * bitsPerPixel + 31) / 32 * 4; }
 
-// 32-bit pixels must be laid out blue, green, red, unused. The masks follow
-// the basic header, inside the larger header versions or right after it.
-bool StandardMasks(std::string_view b) {
-  const std::size_t masks = kFileHeader + kInfoHeader;
-  if (b.size() < masks + 12) return false;
-  return U32(b, masks) == 0x00FF0000 && U32(b, masks + 4) == 0x0000FF00 && U32(b, masks + 8) == 0x000000FF;
+// Where a file's pixels lie, from its headers.
+struct Layout {
+  std::int64_t width = 0;
+  std::int64_t rows = 0;
+  bool bottomUp = false;
+  int bytesPerPixel = 0;
+  std::int64_t stride = 0;
+  std::int64_t offset = 0;
+};
+
+// Reads `count` more bytes onto the end of `header`.
+bool ReadMore(const ByteReader& read, std::string& header, std::size_t count) {
+  const std::size_t at = header.size();
+  header.resize(at + count);
+  return read(std::span<char>(header.data() + at, count));
 }
 
-}  // namespace
-
-std::variant<Bitmap, std::string> DecodeBitmap(std::string_view b) {
-  if (b.size() < kFileHeader + kInfoHeader || b[0] != 'B' || b[1] != 'M') return "not a Windows bitmap file";
-  const std::uint32_t headerSize = U32(b, 14);
-  if (headerSize < kInfoHeader || headerSize > 1024) return "unsupported bitmap header";
-  const std::int64_t width = I32(b, 18);
-  const std::int64_t height = I32(b, 22);
-  const int bits = U16(b, 28);
-  const std::uint32_t compression = U32(b, 30);
-  if (width <= 0 || height == 0) return "bitmap has no pixels";
-  const std::int64_t rows = std::llabs(height);
-  if (width * rows > kMaxPixels) return "bitmap is too large";
-  if (bits != 24 && bits != 32) return "only 24- and 32-bit bitmaps are supported";
-  const bool bitFieldsOk = bits == 32 && compression == kBitFields && StandardMasks(b);
-  if (compression != kUncompressed && !bitFieldsOk) return "compressed bitmaps are not supported";
-  const std::int64_t stride = RowStride(width, bits);
-  const std::int64_t offset = U32(b, 10);
-  if (offset < static_cast<std::int64_t>(kFileHeader + headerSize) ||
-      offset + stride * rows > static_cast<std::int64_t>(b.size())) {
+// Only 32-bit pixels laid out blue, green, red, unused are read.
+std::optional<std::string> BitFieldsProblem(const ByteReader& read, std::string& h, int bits) {
+  if (bits != 32) return "bit-field masks on 24-bit pixels are not supported";
+  if (h.size() < kFileHeader + kInfoHeader + kMasksSize && !ReadMore(read, h, kMasksSize)) {
     return "bitmap file is truncated";
   }
-  Bitmap bitmap{{static_cast<std::int32_t>(width), static_cast<std::int32_t>(rows)}, {}};
-  bitmap.pixels.resize(static_cast<std::size_t>(width * rows));
-  const bool bottomUp = height > 0;
-  const std::int64_t bytesPerPixel = bits / 8;
-  for (std::int64_t y = 0; y < rows; ++y) {
-    const std::int64_t fileRow = bottomUp ? rows - 1 - y : y;
-    const std::size_t rowStart = static_cast<std::size_t>(offset + fileRow * stride);
-    for (std::int64_t x = 0; x < width; ++x) {
-      const std::size_t p = rowStart + static_cast<std::size_t>(x * bytesPerPixel);
-      auto channel = [&](std::size_t i) { return static_cast<unsigned char>(b[p + i]); };
-      bitmap.pixels[static_cast<std::size_t>(y * width + x)] = Rgb(channel(2), channel(1), channel(0));
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (U32(h, kFileHeader + kInfoHeader + 4 * i) != kStandardMasks[i]) {
+      return "bit-field masks other than 8-bit red, green and blue are not supported";
     }
+  }
+  return std::nullopt;
+}
+
+// The checks on the info header's own fields, in `h` from byte 0 on.
+std::optional<std::string> FormatProblem(const ByteReader& read, std::string& h) {
+  const std::int64_t width = I32(h, 18);
+  const std::int64_t rows = std::llabs(std::int64_t{I32(h, 22)});
+  const int planes = U16(h, 26);
+  const int bits = U16(h, 28);
+  const std::uint32_t compression = U32(h, 30);
+  if (width <= 0 || rows == 0) return "bitmap has no pixels";
+  if (width > kMaxBitmapSide || rows > kMaxBitmapSide || width * rows > kMaxBitmapPixels) return "bitmap is too large";
+  if (planes != 1) return "bitmaps with " + std::to_string(planes) + " colour planes are not supported";
+  if (bits != 24 && bits != 32) return "only 24- and 32-bit bitmaps are supported";
+  if (compression == kBitFields) return BitFieldsProblem(read, h, bits);
+  if (compression != kUncompressed) return "compressed bitmaps are not supported";
+  return std::nullopt;
+}
+
+std::variant<Layout, std::string> ReadLayout(const ByteReader& read, std::optional<std::uint64_t> available) {
+  std::string h;
+  if (!ReadMore(read, h, kFileHeader + kHeaderSizeField) || h[0] != 'B' || h[1] != 'M') {
+    return "not a Windows bitmap file";
+  }
+  const std::uint32_t headerSize = U32(h, kFileHeader);
+  if (std::ranges::find(kOs2HeaderSizes, headerSize) != std::end(kOs2HeaderSizes)) {
+    return "OS/2 bitmap headers are not supported";
+  }
+  if (headerSize < kInfoHeader || headerSize > kMaxInfoHeader) return "unsupported bitmap header";
+  if (!ReadMore(read, h, headerSize - kHeaderSizeField)) return "bitmap file is truncated";
+  if (auto problem = FormatProblem(read, h)) return *problem;
+
+  Layout l;
+  l.width = I32(h, 18);
+  l.rows = std::llabs(std::int64_t{I32(h, 22)});
+  l.bottomUp = I32(h, 22) > 0;
+  l.bytesPerPixel = U16(h, 28) / 8;
+  l.stride = RowStride(l.width, U16(h, 28));
+  l.offset = U32(h, 10);
+  if (l.offset < static_cast<std::int64_t>(h.size())) return "bitmap pixels start inside its header";
+  if (l.offset > kMaxPixelStart) return "bitmap pixels start too far into the file";
+  if (available && static_cast<std::uint64_t>(l.offset + l.stride * l.rows) > *available) {
+    return "bitmap file is truncated";
+  }
+  if (!ReadMore(read, h, static_cast<std::size_t>(l.offset) - h.size())) return "bitmap file is truncated";
+  return l;
+}
+
+// Reads the rows in file order, then turns a bottom-up picture over in place.
+std::variant<Bitmap, std::string> ReadPixels(const ByteReader& read, const Layout& l) {
+  Bitmap bitmap{{static_cast<std::int32_t>(l.width), static_cast<std::int32_t>(l.rows)}, {}};
+  bitmap.pixels.reserve(static_cast<std::size_t>(l.width * l.rows));
+  std::vector<char> row(static_cast<std::size_t>(l.stride));
+  for (std::int64_t y = 0; y < l.rows; ++y) {
+    if (!read(row)) return "bitmap file is truncated";
+    for (std::int64_t x = 0; x < l.width; ++x) {
+      const std::size_t p = static_cast<std::size_t>(x * l.bytesPerPixel);
+      auto channel = [&](std::size_t i) { return static_cast<unsigned char>(row[p + i]); };
+      bitmap.pixels.push_back(Rgb(channel(2), channel(1), channel(0)));
+    }
+  }
+  if (l.bottomUp) {
+    const auto width = static_cast<std::ptrdiff_t>(l.width);
+    auto rowAt = [&](std::int64_t y) { return bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width; };
+    for (std::int64_t y = 0; y < l.rows / 2; ++y) std::swap_ranges(rowAt(y), rowAt(y + 1), rowAt(l.rows - 1 - y));
   }
   return bitmap;
 }
 
-std::string EncodeBitmap(const Bitmap& bitmap) {
-  const std::int64_t width = bitmap.size.width;
-  const std::int64_t height = bitmap.size.height;
+}  // namespace
+
+std::variant<Bitmap, std::string> ReadBitmap(const ByteReader& read, std::optional<std::uint64_t> available) {
+  auto layout = ReadLayout(read, available);
+  if (auto* problem = std::get_if<std::string>(&layout)) return std::move(*problem);
+  return ReadPixels(read, std::get<Layout>(layout));
+}
+
+std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes) {
+  std::size_t at = 0;
+  const ByteReader read = [&](std::span<char> into) {
+    if (bytes.size() - at < into.size()) return false;
+    std::copy_n(bytes.data() + at, into.size(), into.data());
+    at += into.size();
+    return true;
+  };
+  return ReadBitmap(read, bytes.size());
+}
+
+bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write) {
+  const std::int64_t width = size.width;
+  const std::int64_t height = size.height;
   const std::int64_t stride = RowStride(width, 24);
   const auto dataSize = static_cast<std::uint32_t>(stride * height);
-  std::string out;
-  out.reserve(kFileHeader + kInfoHeader + dataSize);
-  out += "BM";
-  Put32(out, static_cast<std::uint32_t>(kFileHeader + kInfoHeader) + dataSize);
-  Put32(out, 0);
-  Put32(out, kFileHeader + kInfoHeader);
-  Put32(out, kInfoHeader);
-  Put32(out, static_cast<std::uint32_t>(width));
-  Put32(out, static_cast<std::uint32_t>(height));
-  Put16(out, 1);
-  Put16(out, 24);
-  Put32(out, kUncompressed);
-  Put32(out, dataSize);
-  Put32(out, 2835);  // 72 dots per inch
-  Put32(out, 2835);
-  Put32(out, 0);
-  Put32(out, 0);
+  std::string header;
+  header += "BM";
+  Put32(header, static_cast<std::uint32_t>(kFileHeader + kInfoHeader) + dataSize);
+  Put32(header, 0);
+  Put32(header, kFileHeader + kInfoHeader);
+  Put32(header, kInfoHeader);
+  Put32(header, static_cast<std::uint32_t>(width));
+  Put32(header, static_cast<std::uint32_t>(height));
+  Put16(header, 1);
+  Put16(header, 24);
+  Put32(header, kUncompressed);
+  Put32(header, dataSize);
+  Put32(header, 2835);  // 72 dots per inch
+  Put32(header, 2835);
+  Put32(header, 0);
+  Put32(header, 0);
+  if (!write(header)) return false;
+  std::vector<Colour> pixels(static_cast<std::size_t>(width));
+  std::string bytes(static_cast<std::size_t>(stride), '\0');
   for (std::int64_t y = height - 1; y >= 0; --y) {
-    for (std::int64_t x = 0; x < width; ++x) {
-      const Colour c = bitmap.pixels[static_cast<std::size_t>(y * width + x)];
-      out.push_back(static_cast<char>(BlueOf(c)));
-      out.push_back(static_cast<char>(GreenOf(c)));
-      out.push_back(static_cast<char>(RedOf(c)));
+    rows(static_cast<std::int32_t>(y), pixels);
+    for (std::size_t x = 0; x < pixels.size(); ++x) {
+      bytes[3 * x] = static_cast<char>(BlueOf(pixels[x]));
+      bytes[3 * x + 1] = static_cast<char>(GreenOf(pixels[x]));
+      bytes[3 * x + 2] = static_cast<char>(RedOf(pixels[x]));
     }
-    out.append(static_cast<std::size_t>(stride - width * 3), '\0');
+    if (!write(bytes)) return false;
   }
+  return true;
+}
+
+std::string EncodeBitmap(const Bitmap& bitmap) {
+  const auto width = static_cast<std::size_t>(bitmap.size.width);
+  std::string out;
+  out.reserve(kFileHeader + kInfoHeader +
+              static_cast<std::size_t>(RowStride(bitmap.size.width, 24) * std::int64_t{bitmap.size.height}));
+  WriteBitmap(
+      bitmap.size,
+      [&](std::int32_t y, std::span<Colour> row) {
+        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width), width,
+                    row.begin());
+      },
+      [&](std::string_view bytes) {
+        out += bytes;
+        return true;
+      });
   return out;
 }
 

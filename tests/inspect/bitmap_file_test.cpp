@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "platform/bitmap_file.h"
 
@@ -58,41 +60,80 @@ TEST(BitmapFile, RoundTripsAndReadsEveryLayout) {
   }
 }
 
-TEST(BitmapFile, RejectsWhatItCannotRead) {
+TEST(BitmapFile, RejectsWhatItCannotReadAndNamesIt) {
   const std::string good = EncodeBitmap(Sample({4, 4}));
-  auto with = [&](std::size_t at, std::uint32_t value) {
-    std::string s = good;
+  auto with = [&](std::size_t at, std::uint32_t value, std::string s = {}) {
+    if (s.empty()) s = good;
     Put32(s, at, value);
     return s;
   };
-  auto bits = [&](char value) {
-    std::string s = good;
-    s[28] = value;
+  auto byte = [&](std::size_t at, char value, std::string s) {
+    s[at] = value;
     return s;
   };
+  const std::string bitFields = ThirtyTwoBit(Sample({2, 2}), true, 3);
   const std::pair<std::string, std::string> cases[] = {
       {"", "not a Windows bitmap file"},
       {"BM", "not a Windows bitmap file"},
       {"XY" + good.substr(2), "not a Windows bitmap file"},
+      {std::string(4096, '\0'), "not a Windows bitmap file"},
       {good.substr(0, good.size() - 1), "bitmap file is truncated"},
-      {with(10, 0xFFFFFFF0u), "bitmap file is truncated"},
-      {with(10, 4), "bitmap file is truncated"},
-      {with(14, 12), "unsupported bitmap header"},
+      {good.substr(0, 40), "bitmap file is truncated"},
+      {with(10, 0xFFFFFFF0u), "bitmap pixels start too far into the file"},
+      {with(10, 4), "bitmap pixels start inside its header"},
+      {with(14, 12), "OS/2 bitmap headers are not supported"},
+      {with(14, 16), "OS/2 bitmap headers are not supported"},
+      {with(14, 20), "unsupported bitmap header"},
       {with(18, 0), "bitmap has no pixels"},
       {with(22, 0), "bitmap has no pixels"},
       {with(18, 0x80000000u), "bitmap has no pixels"},
       {with(18, 100000000), "bitmap is too large"},
+      {with(18, 40000), "bitmap is too large"},       // wider than any screen, though few pixels
       {with(22, 0x80000001u), "bitmap is too large"},  // a huge top-down height
-      {bits(16), "only 24- and 32-bit bitmaps are supported"},
-      {bits(8), "only 24- and 32-bit bitmaps are supported"},
+      {byte(26, 0, good), "bitmaps with 0 colour planes are not supported"},
+      {byte(26, 3, good), "bitmaps with 3 colour planes are not supported"},
+      {byte(28, 16, good), "only 24- and 32-bit bitmaps are supported"},
+      {byte(28, 8, good), "only 24- and 32-bit bitmaps are supported"},
       {with(30, 1), "compressed bitmaps are not supported"},
-      {with(30, 3), "compressed bitmaps are not supported"},  // bit fields only for 32 bits
+      {with(30, 3), "bit-field masks on 24-bit pixels are not supported"},
+      {with(54, 0x0000FF00u, bitFields), "bit-field masks other than 8-bit red, green and blue are not supported"},
+      {with(62, 0x0000001Fu, bitFields), "bit-field masks other than 8-bit red, green and blue are not supported"},
   };
   for (const auto& [file, reason] : cases) {
     auto decoded = DecodeBitmap(file);
     ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << reason;
     EXPECT_EQ(std::get<std::string>(decoded), reason);
   }
+}
+
+// A reader over a file that never ends: `file`, then `filler` bytes forever.
+struct EndlessFile {
+  std::string file;
+  char filler = 0;
+  std::size_t taken = 0;
+  bool Read(std::span<char> into) {
+    for (char& c : into) c = taken < file.size() ? file[taken++] : (++taken, filler);
+    return true;
+  }
+};
+
+TEST(BitmapFile, ReadsNoMoreThanTheHeaderPromises) {
+  const Bitmap picture = Sample({5, 3});
+  const std::string file = EncodeBitmap(picture);
+  for (const char filler : {'\0', '\x7F'}) {
+    EndlessFile endless{file, filler};
+    auto decoded = ReadBitmap([&](std::span<char> into) { return endless.Read(into); }, std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded));
+    EXPECT_EQ(std::get<Bitmap>(decoded).pixels, picture.pixels);
+    EXPECT_EQ(endless.taken, file.size());
+  }
+}
+
+TEST(BitmapFile, RefusesADeviceOfZerosAtItsFirstBytes) {
+  EndlessFile zeros{{}, '\0'};
+  auto decoded = ReadBitmap([&](std::span<char> into) { return zeros.Read(into); }, std::nullopt);
+  EXPECT_EQ(std::get<std::string>(decoded), "not a Windows bitmap file");
+  EXPECT_LE(zeros.taken, 18u);
 }
 
 }  // namespace

@@ -77,8 +77,6 @@ TEST_F(InspectTest, NoDialogueAndNoPauseButton) {
   const std::string path = Write("plain.bmp", EncodeBitmap(Screen({0, 0}, nullptr)));
   ASSERT_EQ(Run({path, "--origin", "0,0", "--json"}), 0);
   EXPECT_EQ(out.str(), "{\"screen\": \"No pause button\", \"row\": 14, \"action\": \"wait\"}\n");
-  ASSERT_EQ(Run({path, "--origin", "-5000,-5000"}), 0);  // the game off the picture
-  EXPECT_NE(out.str().find("\"No pause button\""), std::string::npos);
 }
 
 TEST_F(InspectTest, HumanReportNamesTheButtonRectangle) {

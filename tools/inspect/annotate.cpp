@@ -1,5 +1,6 @@
 #include "tools/inspect/annotate.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/board_table.h"
@@ -17,12 +18,9 @@ constexpr Colour kMoveColour = Rgb(255, 0, 0);
 
 class Canvas {
  public:
-  explicit Canvas(Bitmap& picture) : p_(picture) {}
+  explicit Canvas(Marks& marks) : marks_(marks) {}
 
-  void Dot(std::int64_t x, std::int64_t y, Colour c) {
-    if (x < 0 || y < 0 || x >= p_.size.width || y >= p_.size.height) return;
-    p_.pixels[static_cast<std::size_t>(y * p_.size.width + x)] = c;
-  }
+  void Dot(std::int64_t x, std::int64_t y, Colour c) { marks_.Dot(x, y, c); }
   void Cross(Point at, Colour c) {
     for (int d = -2; d <= 2; ++d) {
       Dot(std::int64_t{at.x} + d, at.y, c);
@@ -48,7 +46,7 @@ class Canvas {
   }
 
  private:
-  Bitmap& p_;
+  Marks& marks_;
 };
 
 Point Offset(Point origin, Point offset) { return {origin.x + offset.x, origin.y + offset.y}; }
@@ -95,11 +93,34 @@ void MarkMove(Canvas& canvas, const Report& r) {
 
 }  // namespace
 
-void Annotate(Bitmap& picture, const Report& report) {
-  Canvas canvas(picture);
+void Marks::Dot(std::int64_t x, std::int64_t y, Colour c) {
+  if (x < 0 || y < 0 || x >= size_.width || y >= size_.height) return;
+  rows_[static_cast<std::int32_t>(y)].emplace_back(static_cast<std::int32_t>(x), c);
+}
+
+void Marks::PaintRow(std::int32_t y, std::span<Colour> row) const {
+  const auto marked = rows_.find(y);
+  if (marked == rows_.end()) return;
+  for (const auto& [x, c] : marked->second) row[static_cast<std::size_t>(x)] = c;
+}
+
+Marks Annotate(Size picture, const Report& report) {
+  Marks marks(picture);
+  Canvas canvas(marks);
   MarkBoard(canvas, report);
   MarkScreenChecks(canvas, report);
   MarkMove(canvas, report);
+  return marks;
+}
+
+bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, const ByteWriter& write) {
+  const Rect& area = copy.Area();
+  const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
+  const RowSource rows = [&](std::int32_t y, std::span<Colour> row) {
+    for (std::size_t x = 0; x < row.size(); ++x) row[x] = copy.PixelAt({static_cast<std::int32_t>(x), y});
+    marks.PaintRow(y, row);
+  };
+  return WriteBitmap(size, rows, write);
 }
 
 }  // namespace gw::inspect

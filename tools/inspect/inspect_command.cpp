@@ -1,12 +1,11 @@
 #include "tools/inspect/inspect_command.h"
 
-#include <fstream>
-#include <sstream>
+#include <new>
 
-#include "engine/arithmetic.h"
 #include "platform/bitmap_file.h"
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/options.h"
+#include "tools/inspect/picture_files.h"
 #include "tools/inspect/report.h"
 
 namespace gw::inspect {
@@ -25,35 +24,56 @@ class Command {
   }
 
   int Run(const Options& options) {
-    std::ifstream file(options.bitmapPath, std::ios::binary);
-    if (!file) return Fail("cannot open " + options.bitmapPath);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    auto decoded = DecodeBitmap(bytes.str());
-    if (const auto* error = std::get_if<std::string>(&decoded)) return Fail(options.bitmapPath + ": " + *error);
-    Bitmap& bitmap = std::get<Bitmap>(decoded);
-    ScreenCopy copy;
-    copy.Assign(bitmap.size, bitmap.pixels);
-    try {
-      const Report report = Inspect(copy, options.origin);
-      if (options.annotatePath && !WriteAnnotated(*options.annotatePath, bitmap, report)) {
-        return Fail("cannot write " + *options.annotatePath);
-      }
-      out_ << (options.json ? FormatJson(report) : FormatText(report));
-    } catch (const TurnFault&) {
-      return Fail("origin too far out: the readings fall beyond 32-bit screen coordinates");
+    if (options.annotatePath && ReplacesInput(options)) {
+      return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.bitmapPath);
     }
-    return 0;
-  }
-
-  static bool WriteAnnotated(const std::string& path, Bitmap& picture, const Report& report) {
-    Annotate(picture, report);
-    std::ofstream file(path, std::ios::binary);
-    file << EncodeBitmap(picture);
-    return static_cast<bool>(file.flush());
+    ScreenCopy copy;
+    try {
+      if (auto problem = Load(options.bitmapPath, copy)) return Fail(*problem);
+    } catch (const std::bad_alloc&) {
+      return Fail("not enough memory for the picture in " + options.bitmapPath);
+    }
+    // Past this check no coordinate can leave 32 bits (see PlaceGameArea).
+    if (PlaceGameArea(copy.Area(), options.origin) == Placement::Outside) return Fail("origin outside the picture");
+    const Report report = Inspect(copy, options.origin);
+    if (options.annotatePath) {
+      if (auto failed = WriteAnnotatedFile(*options.annotatePath, copy, report)) return Fail(*failed);
+    }
+    return Print(options.json ? FormatJson(report) : FormatText(report));
   }
 
  private:
+  // The annotated copy, or the file it is first written to, must not be the picture.
+  static bool ReplacesInput(const Options& options) {
+    return SameFile(options.bitmapPath, *options.annotatePath) ||
+           SameFile(options.bitmapPath, TemporaryPathFor(*options.annotatePath));
+  }
+
+  // Reads the picture into `copy`; the reason when it cannot.
+  static std::optional<std::string> Load(const std::string& path, ScreenCopy& copy) {
+    InputFile file(path);
+    if (!file.OpenError().empty()) return "cannot open " + path + ": " + file.OpenError();
+    auto decoded = ReadBitmap([&](std::span<char> into) { return file.Read(into); }, file.Length());
+    if (!file.ReadError().empty()) return "cannot read " + path + ": " + file.ReadError();
+    if (const auto* problem = std::get_if<std::string>(&decoded)) return path + ": " + *problem;
+    Bitmap& bitmap = std::get<Bitmap>(decoded);
+    copy.Assign(bitmap.size, std::move(bitmap.pixels));
+    return std::nullopt;
+  }
+
+  static std::optional<std::string> WriteAnnotatedFile(const std::string& path, const ScreenCopy& copy,
+                                                       const Report& report) {
+    const Size size{static_cast<std::int32_t>(copy.Area().Width()), static_cast<std::int32_t>(copy.Area().Height())};
+    const Marks marks = Annotate(size, report);
+    return ReplaceFile(path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, write); });
+  }
+
+  int Print(const std::string& report) {
+    out_ << report;
+    if (!out_.flush()) return Fail("cannot write the report to standard output");
+    return 0;
+  }
+
   std::ostream& out_;
   std::ostream& err_;
 };

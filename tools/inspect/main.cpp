@@ -2,8 +2,9 @@
 // Windows bitmap as the screen copy and reports, without clicking or waiting.
 #include <iostream>
 
+#include "tools/inspect/arguments.h"
 #include "tools/inspect/inspect_command.h"
 
 int main(int argc, char** argv) {
-  return gw::inspect::RunInspect(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  return gw::inspect::RunInspect(gw::inspect::Arguments(argc, argv), std::cout, std::cerr);
 }

@@ -1,6 +1,7 @@
 #include "tools/inspect/options.h"
 
 #include <charconv>
+#include <set>
 
 namespace gw::inspect {
 
@@ -27,17 +28,17 @@ std::optional<Point> ParseOrigin(const std::string& text) {
 
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
   Options options;
-  bool haveOrigin = false;
+  std::set<std::string> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
+    if (arg.starts_with("--") && !given.insert(arg).second) return "option " + arg + " given more than once";
     if (arg == "--json") {
       options.json = true;
     } else if (arg == "--origin" && hasValue) {
       const auto origin = ParseOrigin(args[++i]);
       if (!origin) return "bad origin \"" + args[i] + "\": expected X,Y in whole pixels";
       options.origin = *origin;
-      haveOrigin = true;
     } else if (arg == "--annotate" && hasValue) {
       options.annotatePath = args[++i];
     } else if (arg.starts_with("--")) {
@@ -49,7 +50,7 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
     }
   }
   if (options.bitmapPath.empty()) return "no bitmap file given";
-  if (!haveOrigin) return "no --origin X,Y given";
+  if (!given.contains("--origin")) return "no --origin X,Y given";
   return options;
 }
 

@@ -1,6 +1,9 @@
 #include "tools/inspect/report.h"
 
+#include <algorithm>
 #include <sstream>
+
+#include "engine/game_area.h"
 
 #include "tools/inspect/json_writer.h"
 
@@ -87,8 +90,19 @@ Rect ClickRect(const Report& r) {
 
 }  // namespace
 
+Placement PlaceGameArea(const Rect& picture, Point origin) {
+  const std::int64_t left = std::max<std::int64_t>(origin.x, picture.left);
+  const std::int64_t top = std::max<std::int64_t>(origin.y, picture.top);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{origin.x} + kGameArea.width, picture.right);
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{origin.y} + kGameArea.height, picture.bottom);
+  if (left >= right || top >= bottom) return Placement::Outside;
+  const bool whole = right - left == kGameArea.width && bottom - top == kGameArea.height;
+  return whole ? Placement::Inside : Placement::PartlyOutside;
+}
+
 Report Inspect(const ScreenCopy& copy, Point origin) {
-  Report report{origin, RecogniseScreen(copy, origin), std::nullopt, std::nullopt};
+  Report report{origin, RecogniseScreen(copy, origin), std::nullopt, std::nullopt,
+                PlaceGameArea(copy.Area(), origin) == Placement::PartlyOutside};
   if (report.decision.boardVisible) {
     report.board = ReadBoard(copy, origin);
     report.move = ChooseMove(*report.board);
@@ -100,6 +114,10 @@ std::string FormatText(const Report& r) {
   std::ostringstream out;
   const ScreenDecision& d = r.decision;
   out << "Game origin: " << r.origin.x << "," << r.origin.y << "\n";
+  if (r.partlyOutside) {
+    out << "Part of the " << kGameArea.width << " x " << kGameArea.height
+        << " game area lies outside the picture; its points there read as -1\n";
+  }
   if (d.boardVisible) {
     out << "Screen: the jewel board (pause button visible, check " << RowNumber(*d.check) << ")\n";
     WriteBoardText(out, *r.board, *r.move);
@@ -137,6 +155,7 @@ std::string FormatJson(const Report& r) {
         << ", \"first\": " << JsonCell(move, move.first) << ", \"second\": " << JsonCell(move, move.second)
         << ", \"status\": " << JsonString(move.status) << "}";
   }
+  if (r.partlyOutside) out << ", \"partly_outside_picture\": true";
   out << "}\n";
   return out.str();
 }

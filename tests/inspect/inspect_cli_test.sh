@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# gemwright-inspect against what only a real process meets: device files and
+# endless pipes as input, a full standard output, and a disk that fills up
+# while the annotated copy is written.
+# usage: inspect_cli_test.sh PATH/TO/gemwright-inspect
+set -uo pipefail
+tool=$1
+dir=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-inspect-cli.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+failed=0
+
+le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+# A bottom-up 24-bit bitmap of WIDTH x HEIGHT black pixels.
+bitmap() {
+  local stride=$((($1 * 3 + 3) / 4 * 4))
+  local data=$((stride * $2))
+  printf "BM$(le32 $((54 + data)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$1")$(le32 "$2")\\x01\\x00\\x18\\x00"
+  printf "$(le32 0)$(le32 "$data")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+  head -c "$data" /dev/zero
+}
+
+# Standard error matches the pattern, or is empty for an empty pattern.
+stderr_matches() { if [ -z "$1" ]; then [ ! -s "$dir/err" ]; else grep -Eq "$1" "$dir/err"; fi; }
+
+# expect NAME STATUS PATTERN COMMAND...: the command ends within 10 s with
+# STATUS and its standard error matches PATTERN.
+expect() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  local got=0
+  timeout 10 "$@" 2>"$dir/err" >/dev/null || got=$?
+  if [ "$got" != "$status" ] || ! stderr_matches "$pattern"; then
+    echo "FAIL $name: status $got (expected $status), stderr: $(cat "$dir/err")"
+    failed=1
+  else
+    echo "ok   $name"
+  fi
+}
+
+bitmap 100 100 >"$dir/shot.bmp"
+expect "/dev/zero refused" 2 "not a Windows bitmap file" "$tool" /dev/zero --origin 0,0
+expect "/dev/urandom refused" 2 "^gemwright-inspect: /dev/urandom: " "$tool" /dev/urandom --origin 0,0
+expect "an endless pipe after a whole picture" 0 "" \
+  bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.bmp" "$tool"
+expect "standard output full" 2 "cannot write the report to standard output" \
+  bash -c '"$1" "$2" --origin 0,0 >/dev/full' - "$tool" "$dir/shot.bmp"
+
+# The disk fills up (a 4 KB file size limit) while a 30 KB copy is written.
+printf 'the earlier copy' >"$dir/out.bmp"
+expect "a write that fails part way" 2 "cannot write .*out.bmp: " \
+  bash -c 'trap "" XFSZ; ulimit -f 4; exec "$1" "$2" --origin 0,0 --annotate "$3"' - "$tool" "$dir/shot.bmp" "$dir/out.bmp"
+if [ "$(cat "$dir/out.bmp")" != "the earlier copy" ] || [ -e "$dir/out.bmp.tmp" ]; then
+  echo "FAIL the earlier copy was not left whole, or the partial file stayed"
+  failed=1
+fi
+exit "$failed"

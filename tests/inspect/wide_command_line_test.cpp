@@ -1,0 +1,54 @@
+// gemwright-inspect.exe started with names outside the ANSI code page, as
+// Explorer or a console would start it: the wide command line carries them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/bitmap_file.h"
+#include "tests/inspect/temp_folder.h"
+
+namespace gw::inspect {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TestFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return fs::path(path).parent_path();
+}
+
+// The tool's exit status for a wide command line, or -1 when it did not end within 30 s.
+long RunTool(const std::wstring& arguments) {
+  std::wstring command = L"\"" + (TestFolder() / "gemwright-inspect.exe").wstring() + L"\" " + arguments;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    return -1;
+  }
+  DWORD status = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<long>(status);
+}
+
+std::wstring Quoted(const fs::path& path) { return L"\"" + path.wstring() + L"\""; }
+
+TEST(InspectWideCommandLine, CyrillicAndCjkNamesForInputAndOutput) {
+  test::TempFolder dir;
+  const Bitmap picture{{900, 700}, std::vector<Colour>(900 * 700, Rgb(10, 10, 10))};
+  dir.Write("снимок 画面.bmp", EncodeBitmap(picture));
+  EXPECT_EQ(RunTool(Quoted(dir.Path("снимок 画面.bmp")) + L" --origin 0,0 --annotate " +
+                    Quoted(dir.Path("пометки 注釈.bmp"))),
+            0);
+  auto annotated = DecodeBitmap(dir.Read("пометки 注釈.bmp"));
+  ASSERT_TRUE(std::holds_alternative<Bitmap>(annotated));
+  EXPECT_EQ(std::get<Bitmap>(annotated).size, picture.size);
+}
+
+}  // namespace
+}  // namespace gw::inspect

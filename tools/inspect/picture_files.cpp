@@ -1,0 +1,94 @@
+#include "tools/inspect/picture_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace gw::inspect {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Built from UTF-8 explicitly: a plain char string would be taken in the
+// ANSI code page on Windows.
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string Reason(int code) { return std::generic_category().message(code); }
+
+std::FILE* Open(const fs::path& path, bool forWriting) {
+#ifdef _WIN32
+  std::FILE* file = nullptr;
+  return _wfopen_s(&file, path.c_str(), forWriting ? L"wb" : L"rb") == 0 ? file : nullptr;
+#else
+  return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+#endif
+}
+
+}  // namespace
+
+InputFile::InputFile(const std::string& path) {
+  const fs::path name = PathOf(path);
+  errno = 0;
+  file_ = Open(name, false);
+  if (!file_) {
+    openError_ = Reason(errno);
+    return;
+  }
+  std::error_code error;
+  if (fs::is_regular_file(name, error)) {
+    const std::uintmax_t length = fs::file_size(name, error);
+    if (!error) length_ = length;
+  }
+}
+
+InputFile::~InputFile() {
+  if (file_) std::fclose(file_);
+}
+
+bool InputFile::Read(std::span<char> into) {
+  errno = 0;
+  if (std::fread(into.data(), 1, into.size(), file_) == into.size()) return true;
+  if (std::ferror(file_)) readErrno_ = errno != 0 ? errno : EIO;
+  return false;
+}
+
+std::string InputFile::ReadError() const { return readErrno_ != 0 ? Reason(readErrno_) : std::string(); }
+
+std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return fs::equivalent(PathOf(a), PathOf(b), error) && !error;
+}
+
+std::optional<std::string> ReplaceFile(const std::string& path,
+                                       const std::function<bool(const ByteWriter& write)>& content) {
+  const fs::path target = PathOf(path);
+  const fs::path temporary = PathOf(TemporaryPathFor(path));
+  errno = 0;
+  std::FILE* file = Open(temporary, true);
+  if (!file) return "cannot create " + TemporaryPathFor(path) + ": " + Reason(errno);
+  int writeErrno = 0;
+  const ByteWriter write = [&](std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) return true;
+    writeErrno = errno != 0 ? errno : EIO;
+    return false;
+  };
+  bool whole = content(write);
+  errno = 0;
+  if (std::fclose(file) != 0 && whole) {
+    whole = false;
+    writeErrno = errno != 0 ? errno : EIO;
+  }
+  std::error_code renamed;
+  if (whole) fs::rename(temporary, target, renamed);
+  if (whole && !renamed) return std::nullopt;
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  return "cannot write " + path + ": " + (whole ? renamed.message() : Reason(writeErrno));
+}
+
+}  // namespace gw::inspect

@@ -1,0 +1,53 @@
+#pragma once
+// The tool's files: UTF-8 names (wide on Windows), the system's reason for
+// every failure, and an annotated copy that takes its place only when whole.
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "platform/bitmap_file.h"
+
+namespace gw::inspect {
+
+// A file opened for reading, closed when this ends.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Why it could not be opened; empty when it is open.
+  const std::string& OpenError() const { return openError_; }
+  // Its length when it is a regular file; devices and pipes have none.
+  std::optional<std::uint64_t> Length() const { return length_; }
+  // Reads its bytes; after a failed read, ReadError() tells why.
+  bool Read(std::span<char> into);
+  // The system's reason for a failed read; empty at the end of the file.
+  std::string ReadError() const;
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::string openError_;
+  std::optional<std::uint64_t> length_;
+  int readErrno_ = 0;
+};
+
+// True when both names lead to one file (another spelling, a link, another
+// letter case where names ignore it); false when either does not exist.
+bool SameFile(const std::string& a, const std::string& b);
+
+// Where ReplaceFile writes the new file before it takes the place of `path`.
+std::string TemporaryPathFor(const std::string& path);
+
+// Writes `path` anew through `write` into a file beside it, then renames that
+// file into place. On failure nothing is left of the new file, an older file
+// of that name stays whole, and the result is the reason.
+std::optional<std::string> ReplaceFile(const std::string& path,
+                                       const std::function<bool(const ByteWriter& write)>& content);
+
+}  // namespace gw::inspect
