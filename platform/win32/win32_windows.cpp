@@ -78,14 +78,20 @@ WindowHandle Win32Windows::WindowAt(Point screenPoint) {
 }
 
 // GetDpiForWindow exists from Windows 10 (1607) on; looked up once, so that
-// the program still starts on systems without it.
+// the program still starts on systems without it. A window that does not
+// follow the display's scale reports 96 while the system draws it enlarged
+// (and Wine reports 96 for every other program's window): the primary
+// screen's DPI, where the game must lie to be played, then tells the scale.
 std::optional<int> Win32Windows::WindowDpi(WindowHandle window) {
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
   static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
   if (getDpiForWindow == nullptr) return std::nullopt;
-  const UINT dpi = getDpiForWindow(ToHwnd(window));
-  if (dpi == 0 || dpi > 0x7fff) return std::nullopt;  // no such window
+  constexpr UINT kUnscaled = 96;
+  UINT dpi = getDpiForWindow(ToHwnd(window));
+  if (dpi == 0) return std::nullopt;  // no such window
+  if (dpi == kUnscaled) dpi = getDpiForWindow(GetDesktopWindow());
+  if (dpi == 0 || dpi > 0x7fff) return std::nullopt;
   return static_cast<int>(dpi);
 }
 
