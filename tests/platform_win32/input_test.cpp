@@ -10,6 +10,7 @@
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/other_process.h"
 #include "tests/platform_win32/probe_runner.h"
+#include "tests/platform_win32/test_window.h"
 
 namespace gw::win32::test {
 namespace {
@@ -36,6 +37,18 @@ TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
   pointer.ReleaseLeftButton();
   EXPECT_TRUE(WaitUntil([&] { return recorder.Recorded() == "down 37 51\nup 37 51\n"; }))
       << "recorded: " << recorder.Recorded();
+}
+
+// The user's button, as the check before each click reads it: down while
+// held, up once released (pressed here over a window of the test's own).
+TEST_F(InputTest, SeesAMouseButtonHeldDown) {
+  TestWindow pad({.title = L"Gemwright button pad", .outer = {600, 200, 800, 400}});
+  pointer.MoveCursor({700, 300});
+  EXPECT_FALSE(pointer.IsButtonDown());
+  pointer.PressLeftButton();
+  EXPECT_TRUE(WaitUntil([&] { return pointer.IsButtonDown(); }));
+  pointer.ReleaseLeftButton();
+  EXPECT_TRUE(WaitUntil([&] { return !pointer.IsButtonDown(); }));
 }
 
 TEST_F(InputTest, SeesTheCtrlKeyWhileAnotherProgramHasTheFocus) {

@@ -51,6 +51,17 @@ TEST_F(WindowsTest, FindsTheRenderChildByItsClass) {
   EXPECT_EQ(windows.FindChildWindow(HandleOf(plain.Handle()), "Chrome_RenderWidgetHostHWND"), 0u);
 }
 
+// The test desktop runs at 96 DPI: a window there is drawn at 96, and a
+// closed one has no DPI at all.
+TEST_F(WindowsTest, ReportsTheDpiAWindowIsDrawnAtAndNothingOnceGone) {
+  auto window = std::make_unique<TestWindow>(TestWindowOptions{.title = L"Browser at 96 DPI", .renderChild = true});
+  const WindowHandle child = HandleOf(window->Child());
+  EXPECT_EQ(windows.WindowDpi(HandleOf(window->Handle())), 96);
+  EXPECT_EQ(windows.WindowDpi(child), 96);
+  window.reset();
+  EXPECT_EQ(windows.WindowDpi(child), std::nullopt);
+}
+
 TEST_F(WindowsTest, ReportsTheOuterRectangleAndNothingOnceGone) {
   auto window = std::make_unique<TestWindow>(TestWindowOptions{.outer = {120, 130, 420, 330}, .framed = true});
   const WindowHandle handle = HandleOf(window->Handle());
