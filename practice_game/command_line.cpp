@@ -40,6 +40,12 @@ std::optional<int> Zoom(std::string_view text) {
   return static_cast<int>(*value);
 }
 
+std::optional<int> StaleFrame(std::string_view text) {
+  const std::optional<std::uint64_t> value = Seed(text);
+  if (!value || *value > 10000) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
 }  // namespace
 
 CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
@@ -67,6 +73,10 @@ CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
       const auto zoom = Zoom(value);
       if (zoom) parse.line.zoomPercent = *zoom;
       else parse.error = "--zoom takes a whole percentage from 100 to 400";
+    } else if (option == "--stale-frame") {
+      const auto ms = StaleFrame(value);
+      if (ms) parse.line.staleFrameMs = *ms;
+      else parse.error = "--stale-frame takes whole milliseconds from 0 to 10000";
     } else {
       parse.error = "unknown option " + std::string(option);
     }

@@ -7,9 +7,14 @@
 //   --summary FILE     writes the one-line JSON summary to FILE on exit and
 //                      on request: the toolbar's "Write summary" button, or
 //                      the message WM_APP + 1 posted to the window
+//                      (WM_APP + 3 puts up one of the game's notices at once)
 //   --zoom P           draws the page at P percent (100 to 400, default 100),
 //                      as a browser does on a display scaled to P percent:
 //                      the render area then shows the page's top-left part
+//   --stale-frame MS   after a restore from minimised, keeps showing the page
+//                      as it was before for MS milliseconds (0 to 10000,
+//                      default 0), as a window that has not repainted yet;
+//                      clicks meanwhile go to the page as it now is
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +29,7 @@ struct CommandLine {
   std::string scriptPath;   // empty: a free game
   std::string summaryPath;  // empty: no summary file
   int zoomPercent = 100;
+  int staleFrameMs = 0;
 };
 
 struct CommandLineParse {

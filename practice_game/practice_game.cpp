@@ -114,6 +114,10 @@ void PracticeGame::AfterMove() {
   }
 }
 
+void PracticeGame::PutUpNotice() {
+  Show(RandomRow(random_, [](const Dialogue& d) { return d.role == DialogueRole::Notice; }));
+}
+
 void PracticeGame::Show(int row) {
   page_.row = row;
   page_.selected.reset();

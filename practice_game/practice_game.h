@@ -62,6 +62,9 @@ class PracticeGame {
   void Click(Point page);
   // Time passes; only the pause screen cares.
   void Advance(int milliseconds);
+  // Puts up one of the game's notices now, whatever the page shows, as the
+  // game does by itself now and then (for tests of what a player sees).
+  void PutUpNotice();
 
   const PageState& Page() const { return page_; }
   const Counters& Stats() const { return counters_; }

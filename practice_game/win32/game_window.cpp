@@ -14,12 +14,15 @@ constexpr char kFrameClass[] = "GemwrightPracticeGame";
 constexpr char kPageClass[] = "Chrome_RenderWidgetHostHWND";
 constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
 constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT_PTR kFreshFrameTimer = 2;
 constexpr UINT kClockMilliseconds = 50;
 constexpr int kSummaryCommand = 100;
 // Posting this message to the window writes the summary file.
 constexpr UINT kSummaryRequest = WM_APP + 1;
 // The renderer tells the page that a newer picture of it is ready.
 constexpr UINT kPageRendered = WM_APP + 2;
+// Posted to the window: the game puts up a notice now (for tests).
+constexpr UINT kNoticeRequest = WM_APP + 3;
 
 COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -32,8 +35,8 @@ void Adopt(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-GameWindow::GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent)
-    : game_(game), summaryPath_(std::move(summaryPath)), zoomPercent_(zoomPercent) {}
+GameWindow::GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs)
+    : game_(game), summaryPath_(std::move(summaryPath)), zoomPercent_(zoomPercent), staleFrameMs_(staleFrameMs) {}
 
 bool GameWindow::Create(HINSTANCE instance, int show) {
   WNDCLASSA frameClass{};
@@ -92,6 +95,12 @@ LRESULT CALLBACK GameWindow::PageProc(HWND window, UINT message, WPARAM wParam, 
 LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: {
+      // Back from minimised, the page may go on showing its old frame a while.
+      if (minimized_ && wParam != SIZE_MINIMIZED && staleFrameMs_ > 0) {
+        showingStaleFrame_ = true;
+        SetTimer(page_, kFreshFrameTimer, static_cast<UINT>(staleFrameMs_), nullptr);
+      }
+      minimized_ = wParam == SIZE_MINIMIZED;
       // The render child takes the whole client area below the toolbar, as a
       // browser's does.
       const int width = LOWORD(lParam);
@@ -116,6 +125,10 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case kSummaryRequest:
       WriteSummary();
       return 0;
+    case kNoticeRequest:
+      game_.PutUpNotice();
+      PageChanged();
+      return 0;
     case WM_DESTROY:
       WriteSummary();
       PostQuitMessage(0);
@@ -137,6 +150,13 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       ReleaseCapture();
       return 0;
     case WM_TIMER: {
+      if (wParam == kFreshFrameTimer) {
+        KillTimer(window, kFreshFrameTimer);
+        showingStaleFrame_ = false;
+        pixels_ = renderer_->Latest();
+        InvalidateRect(page_, nullptr, FALSE);
+        return 0;
+      }
       const DWORD now = GetTickCount();
       const int before = game_.Page().row;
       game_.Advance(static_cast<int>(now - lastTick_));
@@ -145,6 +165,8 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     }
     case kPageRendered:
+      // A page that may show its old frame after a restore keeps it while minimised.
+      if (showingStaleFrame_ || (minimized_ && staleFrameMs_ > 0)) return 0;
       pixels_ = renderer_->Latest();
       InvalidateRect(page_, nullptr, FALSE);
       return 0;

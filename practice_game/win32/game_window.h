@@ -18,7 +18,8 @@ constexpr int kToolbarHeight = 64;
 class GameWindow {
  public:
   // `zoomPercent`: the page is drawn that much larger, from its top-left.
-  GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent);
+  // `staleFrameMs`: how long the page shows its old frame after a restore.
+  GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs);
   // Creates and shows the window; false when Windows refused.
   bool Create(HINSTANCE instance, int show);
   void WriteSummary() const;
@@ -35,6 +36,9 @@ class GameWindow {
   PracticeGame& game_;
   std::string summaryPath_;
   int zoomPercent_;
+  int staleFrameMs_;
+  bool minimized_ = false;
+  bool showingStaleFrame_ = false;
   HWND frame_ = nullptr;
   HWND page_ = nullptr;
   HWND summaryButton_ = nullptr;

@@ -42,7 +42,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   // One screen pixel for one page pixel, whatever the display's scaling.
   SetProcessDPIAware();
   PracticeGame game(std::move(options));
-  GameWindow window(game, parse.line.summaryPath, parse.line.zoomPercent);
+  GameWindow window(game, parse.line.summaryPath, parse.line.zoomPercent, parse.line.staleFrameMs);
   if (!window.Create(instance, show)) return Fail("cannot create the window");
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/../.."
 . scripts/e2e/lib.sh
 
 TESTS=(test-play test-hidden-game test-ctrl-key test-speed-setting test-read-only-settings test-picture
-  test-second-copy test-user-mouse test-display-scale)
+  test-second-copy test-user-mouse test-display-scale test-fresh-pixels)
 
 install_build_tools
 build_windows_programs

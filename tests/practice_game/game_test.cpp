@@ -150,6 +150,20 @@ TEST(PauseScreen, LiftsByItselfAfterItsTime) {
   EXPECT_EQ(game.Stats().dialoguesDismissed, 0);
 }
 
+TEST(Notice, PutUpOverTheBoardAndDismissedByItsButton) {
+  PracticeGame game = ScriptedGame(kThree);
+  game.Click(CentreOf({3, 8}));
+  game.PutUpNotice();
+  const int row = game.Page().row;
+  EXPECT_EQ(DialogueOfRow(row).role, DialogueRole::Notice);
+  EXPECT_FALSE(game.Page().selected);  // the board's selection is gone with it
+  game.Click(CentreOf({3, 9}));        // a swap's second click, from the board before
+  EXPECT_EQ(game.Stats().strayClicks, 1);
+  game.Click(ButtonCentre(row));
+  EXPECT_EQ(game.Page().row, kBoardRow);
+  EXPECT_EQ(game.Stats().dialoguesDismissed, 1);
+}
+
 TEST(PauseScreen, ThePauseButtonShowsIt) {
   PracticeGame game = ScriptedGame(kThree);
   game.Click({7, 7});
