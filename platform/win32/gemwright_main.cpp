@@ -19,10 +19,7 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // A second copy touches no window, file or setting of its own.
   gw::win32::SingleInstance instance;
-  if (!instance.IsFirst()) {
-    instance.ShowRunningCopy();
-    return 0;
-  }
+  if (!instance.IsFirst() && instance.ShowRunningCopy()) return 0;
   gw::win32::Win32Windows windows;
   gw::win32::Win32Screen screen;
   gw::win32::Win32Pointer pointer;

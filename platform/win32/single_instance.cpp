@@ -26,18 +26,20 @@ void SingleInstance::Publish(HWND window) {
   if (window_ != nullptr) InterlockedExchange64(window_, reinterpret_cast<LONG64>(window));
 }
 
-void SingleInstance::ShowRunningCopy() const {
-  if (window_ == nullptr) return;
+bool SingleInstance::ShowRunningCopy() const {
+  if (window_ == nullptr) return false;
   HWND window = nullptr;
   for (DWORD waited = 0; window == nullptr && waited < kWaitForWindowMs; waited += kPollMs) {
     window = reinterpret_cast<HWND>(InterlockedCompareExchange64(window_, 0, 0));
     if (window == nullptr) Sleep(kPollMs);
   }
-  if (window == nullptr || !IsWindow(window)) return;
+  if (window == nullptr) return true;  // a copy that is slow to start still runs
+  if (!IsWindow(window)) return false;
   // A hidden window is taking a Picture of the desktop: it stays hidden.
-  if (!IsWindowVisible(window)) return;
+  if (!IsWindowVisible(window)) return true;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
   SetForegroundWindow(window);
+  return true;
 }
 
 }  // namespace gw::win32

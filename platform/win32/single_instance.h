@@ -20,9 +20,11 @@ class SingleInstance {
   bool IsFirst() const { return first_; }
   // Makes the main window known to later copies.
   void Publish(HWND window);
-  // Shows the running copy's window, restored and in front. Waits a few
-  // seconds for a copy that is still starting to make its window.
-  void ShowRunningCopy() const;
+  // Shows the running copy's window, restored and in front, and gives true.
+  // Waits a few seconds for a copy that is still starting to make its window.
+  // False when that copy's window is already gone: the copy is ending, and
+  // this one takes its place.
+  bool ShowRunningCopy() const;
 
  private:
   HANDLE block_ = nullptr;
