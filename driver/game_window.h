@@ -6,19 +6,12 @@
 #include <string_view>
 
 #include "driver/driver_state.h"
+#include "driver/game_identity.h"
 #include "engine/game_area.h"
 #include "platform/platform.h"
 
 namespace gw {
 
-// The browser windows that show the game, in order of preference.
-inline constexpr std::array<std::string_view, 4> kGameWindowTitles = {
-    "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome",
-    "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Torch",
-    "undefined - Google Chrome",
-    "undefined - Torch",
-};
-inline constexpr std::string_view kRenderAreaClass = "Chrome_RenderWidgetHostHWND";
 inline constexpr std::int32_t kResizeSettleMs = 500;
 
 // The game's windows and render area when the game can be played this tick.

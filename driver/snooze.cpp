@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/arithmetic.h"
+#include "platform/ticks.h"
 #include "settings/format_duration.h"
 #include "settings/level_scale.h"
 #include "settings/theme.h"

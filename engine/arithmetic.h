@@ -41,13 +41,4 @@ inline std::int32_t CheckedInt32(double value) {
   return static_cast<std::int32_t>(value);
 }
 
-// Tick arithmetic wraps like the counter itself: a deadline is compared by
-// its signed distance, so waits end on time across both counter boundaries.
-inline std::int32_t TickAfter(std::int32_t tick, std::int32_t ms) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) + static_cast<std::uint32_t>(ms));
-}
-inline std::int32_t TicksUntil(std::int32_t deadline, std::int32_t now) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(deadline) - static_cast<std::uint32_t>(now));
-}
-
 }  // namespace gw

@@ -1,6 +1,6 @@
 #include "engine/user_mouse.h"
 
-#include "engine/arithmetic.h"
+#include "platform/ticks.h"
 
 namespace gw {
 

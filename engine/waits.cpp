@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/arithmetic.h"
+#include "platform/ticks.h"
 
 namespace gw {
 

@@ -27,12 +27,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/arithmetic.h"
+#include "driver/game_identity.h"
 #include "engine/game_area.h"
 #include "engine/play_turn.h"
 #include "engine/waits.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/ticks.h"
 
 namespace gw::fuzz {
 namespace {
@@ -175,7 +176,7 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
   fake::FakePlatform fake;
   fake.desktop.SetScreenSize(c.screen);
   fake::FakeWindow render;
-  render.className = "Chrome_RenderWidgetHostHWND";
+  render.className = kRenderAreaClass;
   render.rect = GameAreaAt(c.origin);
   render.content = [&picture] { return &picture; };
   const WindowHandle renderWindow = fake.desktop.Create(render);

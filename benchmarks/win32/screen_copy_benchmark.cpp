@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/game_window.h"
+#include "driver/game_identity.h"
 #include "engine/board_reading.h"
 #include "engine/move_search.h"
 #include "engine/screen_copy.h"

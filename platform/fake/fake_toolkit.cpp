@@ -3,61 +3,20 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/ticks.h"
+
 namespace gw::fake {
 
-namespace {
-
-// The menu that holds each item, for reachability: nothing under a disabled
-// or hidden menu can be chosen.
-constexpr std::array<int, 11> kParent = {
-    -1,  // mnuOptions
-    0,   // mnuGame
-    1,   // mnuSpeed
-    0,   // mnuSnoozy
-    3,   // mnuFrequency
-    3,   // mnuDuration
-    0,   // mnuPicture
-    0,   // mnuAbout
-    0,   // mnuQuit
-    -1,  // mnuStart
-    -1,  // mnuSave
-};
-
-// Average character width and line height of the explanation label's font.
-constexpr int kTalkWidth = 120;
-constexpr int kCharWidth = 5;
-constexpr int kLineHeight = 13;
-
-// Tick arithmetic wraps like the counter.
-std::int32_t After(std::int32_t tick, std::int32_t ms) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) + static_cast<std::uint32_t>(ms));
-}
-std::int32_t Until(std::int32_t tick, std::int32_t now) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(tick) - static_cast<std::uint32_t>(now));
-}
-
-}  // namespace
-
 FakeToolkit::FakeToolkit(FakeClock& clock) : clock_(clock) {
-  const char* captions[] = {"&Options", "&Game",  "&Speed", "&Snoozy", "&Frequency", "&Duration",
-                            "&Picture", "&About", "&Quit",  "&Start",  "&Save"};
-  for (std::size_t i = 0; i < menus_.size(); ++i) menus_[i].caption = captions[i];
-  Menu(MenuItem::mnuOptions).enabled = false;
-  Menu(MenuItem::mnuStart).enabled = false;
-  Menu(MenuItem::mnuSave).visible = false;
-  Lbl(Label::lblInfo).height = 16;
-  Lbl(Label::lblOption).height = 15;
-  Lbl(Label::lblTalk).height = 13;
-  timers_[Index(Timer::Timer1)].interval = 100;
-  timers_[Index(Timer::Timer3)].interval = 1000;
-  timers_[Index(Timer::Timer4)].interval = 50;
+  for (const LabelDesign& design : kLabels) Lbl(design.label).height = static_cast<int>(design.box.Height());
+  for (const MenuDesign& design : kMenus) Menu(design.item) = {design.caption, design.enabled, design.visible};
+  for (const TimerDesign& design : kTimers) {
+    timers_[Index(design.timer)].interval = static_cast<std::int32_t>(design.intervalMs);
+  }
 }
 
 bool FakeToolkit::ChooseMenu(MenuItem item) {
-  for (int i = static_cast<int>(item); i >= 0; i = kParent[static_cast<std::size_t>(i)]) {
-    const MenuState& menu = menus_[static_cast<std::size_t>(i)];
-    if (!menu.enabled || !menu.visible) return false;
-  }
+  if (!Reachable(item, [this](MenuItem at) { return MenuEnabled(at) && MenuVisible(at); })) return false;
   if (events_) events_->OnMenu(item);
   return true;
 }
@@ -75,9 +34,9 @@ void FakeToolkit::At(std::int32_t tick, std::function<void()> action) {
 }
 
 void FakeToolkit::RunFor(std::int32_t ms) {
-  const std::int32_t end = After(clock_.Now(), ms);
+  const std::int32_t end = TickAfter(clock_.Now(), ms);
   for (;;) {
-    const std::int32_t left = Until(end, clock_.Now());
+    const std::int32_t left = TicksUntil(end, clock_.Now());
     if (left <= 0) return;
     PumpEvents(left);
   }
@@ -95,7 +54,7 @@ void FakeToolkit::SetLabelBold(Label label, bool bold) {
 
 void FakeToolkit::SetTimerEnabled(Timer timer, bool enabled) {
   TimerState& t = timers_[Index(timer)];
-  if (enabled && !t.enabled) t.due = After(clock_.Now(), t.interval);
+  if (enabled && !t.enabled) t.due = TickAfter(clock_.Now(), t.interval);
   t.enabled = enabled;
 }
 
@@ -105,7 +64,7 @@ void FakeToolkit::SetColours(Colour back, Colour text) {
 }
 
 void FakeToolkit::SetScrollValue(int value) {
-  value = std::clamp(value, 0, 100);
+  value = std::clamp(value, kScrollBar.minimum, kScrollBar.maximum);
   if (value == scrollValue_) return;
   scrollValue_ = value;
   if (events_) events_->OnScrollChange();
@@ -113,7 +72,8 @@ void FakeToolkit::SetScrollValue(int value) {
 
 int FakeToolkit::ShowExplanation(std::string_view text) {
   // Word wrap at the label's width, as the window would lay it out.
-  const std::size_t perLine = kTalkWidth / kCharWidth;
+  const LabelDesign& design = kLabels[Index(Label::lblTalk)];
+  const auto perLine = static_cast<std::size_t>(design.box.Width() / kTalkCharWidth);
   int lines = 1;
   std::size_t used = 0;
   std::size_t start = 0;
@@ -131,7 +91,7 @@ int FakeToolkit::ShowExplanation(std::string_view text) {
   }
   LabelState& talk = Lbl(Label::lblTalk);
   talk.text = text;
-  talk.height = lines * kLineHeight;
+  talk.height = lines * static_cast<int>(design.box.Height());
   return talk.height;
 }
 
@@ -148,7 +108,7 @@ void FakeToolkit::EndProgram() {
 bool FakeToolkit::DeliverDue() {
   const std::int32_t now = clock_.Now();
   auto due = [now](std::int32_t tick) {
-    return Until(tick, now) <= 0;
+    return TicksUntil(tick, now) <= 0;
   };
   bool delivered = false;
   // Posted events come before timer events, as in a Windows message queue.
@@ -162,7 +122,7 @@ bool FakeToolkit::DeliverDue() {
   for (std::size_t i = 0; i < timers_.size(); ++i) {
     TimerState& t = timers_[i];
     if (!t.enabled || !due(t.due)) continue;
-    t.due = After(clock_.Now(), t.interval);  // a late timer fires once, not once per period missed
+    t.due = TickAfter(clock_.Now(), t.interval);  // a late timer fires once, not once per period missed
     if (events_) events_->OnTimer(static_cast<Timer>(i));
     delivered = true;
   }
@@ -173,7 +133,7 @@ std::int32_t FakeToolkit::TimeToNextEvent() const {
   const std::int32_t now = clock_.Now();
   std::int32_t next = std::numeric_limits<std::int32_t>::max();
   auto consider = [&](std::int32_t tick) {
-    const std::int32_t left = Until(tick, now);
+    const std::int32_t left = TicksUntil(tick, now);
     next = std::min(next, std::max(left, 0));
   };
   for (const Scheduled& s : scheduled_) consider(s.tick);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/fake/fake_clock.h"
+#include "platform/main_window_design.h"
 #include "platform/platform.h"
 
 namespace gw::fake {
@@ -57,13 +58,13 @@ class FakeToolkit final : public Toolkit {
   Colour background = 0;
   Colour textColour = 0;
   bool scrollEnabled = false;
-  int windowHeight = 91;  // outer height: frame and menu bar around a 32-pixel client
+  int windowHeight = kOuterHeight;
   bool windowVisible = true;
   bool topmost = false;
   int beeps = 0;
   int pumps = 0;
   bool ended = false;
-  std::string caption = "Gemwright";
+  std::string caption = kMainCaption;
   std::vector<FakeMessage> messages;
 
   // Toolkit
@@ -121,11 +122,11 @@ class FakeToolkit final : public Toolkit {
 
   FakeClock& clock_;
   WindowEvents* events_ = nullptr;
-  std::array<LabelState, 3> labels_;
-  std::array<MenuState, 11> menus_;
-  std::array<TimerState, 3> timers_;
+  std::array<LabelState, kLabels.size()> labels_;
+  std::array<MenuState, kMenus.size()> menus_;
+  std::array<TimerState, kTimers.size()> timers_;
   std::vector<Scheduled> scheduled_;
-  int scrollValue_ = 0;
+  int scrollValue_ = kScrollBar.minimum;
 };
 
 }  // namespace gw::fake

@@ -1,17 +1,10 @@
 #include "platform/win32/labels.h"
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_class.h"
 
 namespace gw::win32 {
 namespace {
-
-constexpr bool LabelsInEnumOrder() {
-  for (std::size_t i = 0; i < kLabels.size(); ++i) {
-    if (static_cast<std::size_t>(kLabels[i].label) != i) return false;
-  }
-  return true;
-}
-static_assert(LabelsInEnumOrder(), "the label table is indexed by Label");
 
 DWORD StyleFor(LabelSizing sizing) {
   const DWORD common = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
@@ -45,10 +38,12 @@ SIZE MeasureText(HWND control, HFONT font, const std::wstring& text, const Label
 Labels::Labels(HWND parent) {
   for (const LabelDesign& design : kLabels) {
     Control& control = controls_[Index(design.label)];
-    control.window = CreateWindowExW(0, L"STATIC", L"", StyleFor(design.sizing), design.box.left, design.box.top,
-                                     static_cast<int>(design.box.Width()), static_cast<int>(design.box.Height()),
-                                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.controlId)),
-                                     GetModuleHandleW(nullptr), nullptr);
+    control.window = ControlOrEnd(
+        CreateWindowExW(0, L"STATIC", L"", StyleFor(design.sizing), design.box.left, design.box.top,
+                        static_cast<int>(design.box.Width()), static_cast<int>(design.box.Height()), parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.controlId)), GetModuleHandleW(nullptr),
+                        nullptr),
+        std::string("the label ") + design.name);
     control.height = static_cast<int>(design.box.Height());
     UseFont(design.label, design.font.bold);
   }
@@ -66,7 +61,7 @@ void Labels::UseFont(Label label, bool bold) {
   Control& control = controls_[Index(label)];
   HFONT font = CreateFontW(-design.pixelHeight, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                           DEFAULT_PITCH | FF_DONTCARE, design.face);
+                           DEFAULT_PITCH | FF_DONTCARE, Widen(design.face).c_str());
   SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (control.font) DeleteObject(control.font);
   control.font = font;

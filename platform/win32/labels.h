@@ -7,7 +7,7 @@
 
 #include <windows.h>
 
-#include "platform/win32/main_window_design.h"
+#include "platform/main_window_design.h"
 
 namespace gw::win32 {
 

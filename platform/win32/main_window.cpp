@@ -11,17 +11,6 @@ namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-void RegisterMainClass(WNDPROC procedure) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(GW_ICON_ID));
-  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  windowClass.lpszClassName = kMainClass;
-  RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-}
-
 const TimerDesign* TimerById(WPARAM id) {
   const auto found = std::find_if(kTimers.begin(), kTimers.end(), [id](const TimerDesign& t) { return t.id == id; });
   return found == kTimers.end() ? nullptr : &*found;
@@ -35,9 +24,10 @@ MainWindow::MainWindow()
     : background_(GetSysColor(COLOR_BTNFACE)),
       text_(GetSysColor(COLOR_BTNTEXT)),
       backgroundBrush_(CreateSolidBrush(background_)) {
-  RegisterMainClass(&MainWindow::Procedure);
-  window_ = CreateWindowExW(0, kMainClass, kMainCaption, kWindowStyle, 0, 0, 200, 150, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
+  const HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(GW_ICON_ID));
+  // Any size will do: FitClientArea gives the window its size and place.
+  window_ = MakeWindowOrEnd({kMainClass, 0, nullptr, icon},
+                            {"the main window", kMainCaption, kWindowStyle, 0, {0, 0, 200, 150}}, *this);
   menus_ = std::make_unique<MenuBar>(window_);
   labels_ = std::make_unique<Labels>(window_);
   CreateScrollBar();
@@ -46,17 +36,19 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
   labels_.reset();
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DetachHandler(window_);
   DestroyWindow(window_);  // frees the menus in the bar and every timer
   DeleteObject(backgroundBrush_);
 }
 
 void MainWindow::CreateScrollBar() {
   const Rect& box = kScrollBar.box;
-  scrollBar_ = CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_HORZ, box.left, box.top,
-                               static_cast<int>(box.Width()), static_cast<int>(box.Height()), window_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBar.controlId)),
-                               GetModuleHandleW(nullptr), nullptr);
+  scrollBar_ = ControlOrEnd(
+      CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_HORZ, box.left, box.top,
+                      static_cast<int>(box.Width()), static_cast<int>(box.Height()), window_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBar.controlId)), GetModuleHandleW(nullptr),
+                      nullptr),
+      "the scroll bar");
   SetScrollRange(scrollBar_, SB_CTL, kScrollBar.minimum, kScrollBar.maximum, FALSE);
   SetScrollPos(scrollBar_, SB_CTL, scrollValue_, FALSE);
   EnableWindow(scrollBar_, FALSE);
@@ -81,17 +73,7 @@ void MainWindow::FitClientArea() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (lParam == 0 && HIWORD(wParam) == 0) {  // from the menu
@@ -116,7 +98,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return PaintLabel(reinterpret_cast<HDC>(wParam));
     case WM_ERASEBKGND: {
       RECT client;
-      GetClientRect(window_, &client);
+      GetClientRect(window, &client);
       FillRect(reinterpret_cast<HDC>(wParam), &client, backgroundBrush_);
       return 1;
     }
@@ -126,7 +108,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcW(window_, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT MainWindow::PaintLabel(HDC dc) {

@@ -6,14 +6,17 @@
 
 #include <windows.h>
 
+#include "platform/main_window_design.h"
 #include "platform/platform.h"
 #include "platform/win32/labels.h"
-#include "platform/win32/main_window_design.h"
 #include "platform/win32/menu_bar.h"
+#include "platform/win32/window_class.h"
 
 namespace gw::win32 {
 
-class MainWindow final : public Toolkit {
+inline constexpr char kMainClass[] = "GemwrightMain";
+
+class MainWindow final : public Toolkit, private MessageHandler {
  public:
   // Creates the window hidden, with a 128 x 32 client area, at the screen's
   // top-right corner.
@@ -54,8 +57,7 @@ class MainWindow final : public Toolkit {
   void PumpEvents(std::int32_t maxWaitMs) override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   void CreateScrollBar();
   void FitClientArea();
   void OnScroll(int request, int thumb);

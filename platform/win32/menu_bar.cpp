@@ -92,12 +92,12 @@ std::optional<MenuItem> MenuBar::Choosable(int command) const {
   if (index < 0 || index >= static_cast<int>(kMenus.size()) || kMenus[static_cast<std::size_t>(index)].submenu) {
     return std::nullopt;
   }
-  for (std::optional<MenuItem> item = kMenus[static_cast<std::size_t>(index)].item; item;
-       item = kMenus[MenuIndex(*item)].parent) {
-    const Entry& entry = entries_[MenuIndex(*item)];
-    if (!entry.enabled || !entry.visible) return std::nullopt;
-  }
-  return kMenus[static_cast<std::size_t>(index)].item;
+  const MenuItem item = kMenus[static_cast<std::size_t>(index)].item;
+  const bool reachable = Reachable(item, [this](MenuItem at) {
+    const Entry& entry = entries_[MenuIndex(at)];
+    return entry.enabled && entry.visible;
+  });
+  return reachable ? std::optional(item) : std::nullopt;
 }
 
 }  // namespace gw::win32

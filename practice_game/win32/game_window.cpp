@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "driver/game_identity.h"
 #include "practice_game/summary.h"
 
 namespace gw::practice {
 
 namespace {
 
-constexpr char kFrameClass[] = "GemwrightPracticeGame";
-constexpr char kPageClass[] = "Chrome_RenderWidgetHostHWND";
-constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
+const win32::WindowClass kFrameClass{"GemwrightPracticeGame", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
+constexpr win32::WindowClass kPageClass{kRenderAreaClass, CS_OWNDC};
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT_PTR kFreshFrameTimer = 2;
 constexpr UINT kClockMilliseconds = 50;
@@ -26,70 +26,41 @@ constexpr UINT kNoticeRequest = WM_APP + 3;
 
 COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-GameWindow* Self(HWND window) { return reinterpret_cast<GameWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA)); }
-
-void Adopt(HWND window, LPARAM lParam) {
-  const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-}
-
 }  // namespace
 
 GameWindow::GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs)
     : game_(game), summaryPath_(std::move(summaryPath)), zoomPercent_(zoomPercent), staleFrameMs_(staleFrameMs) {}
 
-bool GameWindow::Create(HINSTANCE instance, int show) {
-  WNDCLASSA frameClass{};
-  frameClass.lpfnWndProc = FrameProc;
-  frameClass.hInstance = instance;
-  frameClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  frameClass.lpszClassName = kFrameClass;
-  WNDCLASSA pageClass{};
-  pageClass.style = CS_OWNDC;
-  pageClass.lpfnWndProc = PageProc;
-  pageClass.hInstance = instance;
-  pageClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  pageClass.lpszClassName = kPageClass;
-  if (!RegisterClassA(&frameClass) || !RegisterClassA(&pageClass)) return false;
-
+void GameWindow::Create(int show) {
   // Sized so that the page shows whole; the program may resize it anyway.
   RECT outer{0, 0, kGameArea.width, kGameArea.height + kToolbarHeight};
   AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
-  frame_ = CreateWindowExA(0, kFrameClass, kTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 40, 40,
-                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, this);
-  if (!frame_) return false;
-  page_ = CreateWindowExA(0, kPageClass, "", WS_CHILD | WS_VISIBLE, 0, kToolbarHeight, kGameArea.width,
-                          kGameArea.height, frame_, nullptr, instance, this);
-  summaryButton_ = CreateWindowExA(0, "BUTTON", "Write summary", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 120,
-                                   24, frame_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSummaryCommand)),
-                                   instance, nullptr);
-  if (!page_ || !summaryButton_) return false;
+  frame_ = win32::MakeWindowOrEnd(kFrameClass,
+                                  {"the game's window", kGameWindowTitles[0], WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                   0, {40, 40, 40 + outer.right - outer.left, 40 + outer.bottom - outer.top}},
+                                  frameHandler_);
+  page_ = win32::MakeWindowOrEnd(
+      kPageClass,
+      {"the game's page", "", WS_CHILD | WS_VISIBLE, 0, {0, kToolbarHeight, kGameArea.width,
+                                                           kToolbarHeight + kGameArea.height}, frame_},
+      pageHandler_);
+  summaryButton_ = win32::ControlOrEnd(
+      CreateWindowExW(0, L"BUTTON", L"Write summary", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 120, 24, frame_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSummaryCommand)), GetModuleHandleW(nullptr),
+                      nullptr),
+      "the summary button");
   renderer_ = std::make_unique<PageRenderer>(page_, kPageRendered);
   PageChanged();
   lastTick_ = GetTickCount();
   SetTimer(page_, kClockTimer, kClockMilliseconds, nullptr);
   ShowWindow(frame_, show);
   UpdateWindow(frame_);
-  return true;
 }
 
 void GameWindow::WriteSummary() const {
   if (summaryPath_.empty()) return;
   std::ofstream file(summaryPath_, std::ios::binary | std::ios::trunc);
   file << SummaryJson(game_) << '\n';
-}
-
-LRESULT CALLBACK GameWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) Adopt(window, lParam);
-  GameWindow* self = Self(window);
-  return self ? self->OnFrame(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK GameWindow::PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) Adopt(window, lParam);
-  GameWindow* self = Self(window);
-  return self ? self->OnPage(window, message, wParam, lParam) : DefWindowProcA(window, message, wParam, lParam);
 }
 
 LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -134,7 +105,7 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       PostQuitMessage(0);
       return 0;
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 
@@ -180,7 +151,7 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
       return 1;  // the page paints every pixel
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "practice_game/practice_game.h"
+#include "platform/win32/window_class.h"
 #include "practice_game/win32/page_renderer.h"
 
 namespace gw::practice {
@@ -20,19 +21,19 @@ class GameWindow {
   // `zoomPercent`: the page is drawn that much larger, from its top-left.
   // `staleFrameMs`: how long the page shows its old frame after a restore.
   GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs);
-  // Creates and shows the window; false when Windows refused.
-  bool Create(HINSTANCE instance, int show);
+  // Creates and shows the window; the program ends when Windows refuses it.
+  void Create(int show);
   void WriteSummary() const;
 
  private:
-  static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK PageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void PaintToolbar(HDC dc, int width) const;
   void PaintPage(HDC dc);
   void PageChanged();
 
+  win32::MemberHandler<GameWindow, &GameWindow::OnFrame> frameHandler_{*this};
+  win32::MemberHandler<GameWindow, &GameWindow::OnPage> pageHandler_{*this};
   PracticeGame& game_;
   std::string summaryPath_;
   int zoomPercent_;

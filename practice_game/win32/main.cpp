@@ -22,7 +22,7 @@ int Fail(const std::string& why) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   using namespace gw::practice;
   const std::vector<std::string_view> arguments(__argv + 1, __argv + __argc);
   const CommandLineParse parse = ParseCommandLine(arguments);
@@ -43,11 +43,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   SetProcessDPIAware();
   PracticeGame game(std::move(options));
   GameWindow window(game, parse.line.summaryPath, parse.line.zoomPercent, parse.line.staleFrameMs);
-  if (!window.Create(instance, show)) return Fail("cannot create the window");
+  window.Create(show);
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return 0;
 }

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "driver/game_identity.h"
 #include "engine/board_reading.h"
 #include "engine/game_area.h"
 #include "practice_game/board_text.h"
 
 namespace {
 
-constexpr char kTitle[] = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
 constexpr char kSummaryFile[] = "window-test-summary.json";
 
 // Up to 30 s: in a fresh Wine prefix the first window of a process can take
@@ -105,8 +105,9 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
   ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                              &process));
   HWND frame = nullptr;
-  EXPECT_TRUE(WaitFor([&] { return (frame = FindWindowA(nullptr, kTitle)) != nullptr; }));
-  HWND page = frame ? FindWindowExA(frame, nullptr, "Chrome_RenderWidgetHostHWND", nullptr) : nullptr;
+  const std::string title(gw::kGameWindowTitles[0]);
+  EXPECT_TRUE(WaitFor([&] { return (frame = FindWindowA(nullptr, title.c_str())) != nullptr; }));
+  HWND page = frame ? FindWindowExA(frame, nullptr, std::string(gw::kRenderAreaClass).c_str(), nullptr) : nullptr;
   if (page) {
     EXPECT_EQ(SizeOf(page).cx, gw::kGameArea.width);
     EXPECT_EQ(SizeOf(page).cy, gw::kGameArea.height);

@@ -12,9 +12,15 @@ E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=scripts/lib.sh
 . "$E2E_ROOT/scripts/lib.sh"
 
-GAME_TITLE="Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome"
-RENDER_CLASS=Chrome_RenderWidgetHostHWND
-MAIN_TITLE=Gemwright
+# The game's first window title, its render area's class and Gemwright's
+# caption, as the program's headers define them.
+GAME_TITLE=$(sed -n '/kGameWindowTitles = {/{n;s/^ *"\(.*\)",$/\1/p;}' "$E2E_ROOT/driver/game_identity.h")
+RENDER_CLASS=$(sed -n 's/.*kRenderAreaClass = "\(.*\)";$/\1/p' "$E2E_ROOT/driver/game_identity.h")
+MAIN_TITLE=$(sed -n 's/.*kMainCaption\[\] = "\(.*\)";$/\1/p' "$E2E_ROOT/platform/main_window_design.h")
+if [ -z "$GAME_TITLE" ] || [ -z "$RENDER_CLASS" ] || [ -z "$MAIN_TITLE" ]; then
+  echo "scripts/e2e/lib.sh: cannot read the game's identity or the main caption from the headers" >&2
+  exit 1
+fi
 COVER_TITLE="desktop-probe cover"
 GAME_AREA_WIDTH=848
 GAME_AREA_HEIGHT=600

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "driver/game_identity.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
@@ -134,7 +135,7 @@ const Reappearance kReappearances[] = {
     {"uncovered", [](fake::FakeDesktop& d, test::GamePage&) { Cover(d); },
      [](fake::FakeDesktop& d, test::GamePage&) { d.Close(d.TargetAt({kOrigin.x + 798, kOrigin.y + 598})); }},
     {"found again", [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).title = "New Tab"; },
-     [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).title = test::kChromeTitle; }},
+     [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).title = kGameWindowTitles[0]; }},
     {"resized back", [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.render).rect.right += 1; },
      [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.render).rect.right -= 1; }},
     {"moved", [](fake::FakeDesktop&, test::GamePage&) {},

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cwchar>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_class.h"
+
 namespace {
 
 FILE* record = nullptr;
@@ -16,14 +19,17 @@ void Write(const char* what, LPARAM position) {
   std::fflush(record);
 }
 
-LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_LBUTTONDOWN: Write("down", lParam); return 0;
-    case WM_LBUTTONUP: Write("up", lParam); return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+class Recorder final : public gw::win32::MessageHandler {
+ public:
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_LBUTTONDOWN: Write("down", lParam); return 0;
+      case WM_LBUTTONUP: Write("up", lParam); return 0;
+      case WM_DESTROY: PostQuitMessage(0); return 0;
+      default: return DefWindowProcW(window, message, wParam, lParam);
+    }
   }
-}
+};
 
 }  // namespace
 
@@ -31,15 +37,16 @@ int wmain(int argc, wchar_t** argv) {
   if (argc != 7) return 2;
   record = _wfopen(argv[2], L"w");
   if (!record) return 3;
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = Procedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  windowClass.lpszClassName = L"GemwrightClickRecorder";
-  RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(WS_EX_TOPMOST, windowClass.lpszClassName, argv[1], WS_POPUP | WS_VISIBLE,
-                                _wtoi(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]), _wtoi(argv[6]), nullptr, nullptr,
-                                windowClass.hInstance, nullptr);
+  const gw::win32::WindowClass recorderClass{"GemwrightClickRecorder", 0,
+                                             reinterpret_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))};
+  const int left = _wtoi(argv[3]);
+  const int top = _wtoi(argv[4]);
+  Recorder recorder;
+  HWND window = gw::win32::MakeWindowOrEnd(recorderClass,
+                                           {"the recorder's window", gw::win32::Narrow(argv[1]),
+                                            WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST,
+                                            {left, top, left + _wtoi(argv[5]), top + _wtoi(argv[6])}},
+                                           recorder);
   SetForegroundWindow(window);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

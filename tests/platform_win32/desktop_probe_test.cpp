@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/game_identity.h"
 #include "platform/bitmap_file.h"
 #include "platform/win32/event_pump.h"
 #include "platform/win32/wide_text.h"
@@ -105,7 +106,7 @@ TEST_F(ProbeOnMainWindow, ReadsAndDismissesAMessageBoxWithTheWindowsTitle) {
 class ProbeOnDesktop : public DesktopTest {};
 
 TEST_F(ProbeOnDesktop, MovesResizesMinimizesRestoresAndCloses) {
-  TestWindow target({.title = L"Probe target", .outer = {100, 100, 300, 250}, .framed = true, .topmost = false});
+  TestWindow target({.title = "Probe target", .outer = {100, 100, 300, 250}, .framed = true, .topmost = false});
   EXPECT_EQ(RunProbe(L"wait-window \"Probe target\" 5000").exitCode, 0);
   RunProbe(L"move \"Probe target\" 150 120");
   RunProbe(L"resize \"Probe target\" 320 240");
@@ -118,14 +119,14 @@ TEST_F(ProbeOnDesktop, MovesResizesMinimizesRestoresAndCloses) {
   EXPECT_TRUE(WaitUntil([&] { return IsIconic(target.Handle()) != FALSE; }));
   RunProbe(L"restore \"Probe target\"");
   EXPECT_TRUE(WaitUntil([&] { return IsIconic(target.Handle()) == FALSE; }));
-  EXPECT_EQ(RunProbe(L"child-rect \"Probe target\" Chrome_RenderWidgetHostHWND").exitCode, 1);
+  EXPECT_EQ(RunProbe(L"child-rect \"Probe target\" " + Widen(kRenderAreaClass)).exitCode, 1);
 }
 
 TEST_F(ProbeOnDesktop, ReportsTheRenderChild) {
-  TestWindow browser({.title = L"Probe browser", .outer = {100, 100, 400, 300}, .renderChild = true});
+  TestWindow browser({.title = "Probe browser", .outer = {100, 100, 400, 300}, .renderChild = true});
   RECT child;
   GetWindowRect(browser.Child(), &child);
-  EXPECT_EQ(RunProbe(L"child-rect \"Probe browser\" Chrome_RenderWidgetHostHWND").output, RectText(child));
+  EXPECT_EQ(RunProbe(L"child-rect \"Probe browser\" " + Widen(kRenderAreaClass)).output, RectText(child));
 }
 
 TEST_F(ProbeOnDesktop, CoversAPointUntilClosed) {

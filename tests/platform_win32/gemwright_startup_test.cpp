@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win32/main_window_design.h"
+#include "platform/win32/main_window.h"
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/probe_runner.h"
 
@@ -39,7 +39,7 @@ class StartedGemwright : public DesktopTest {
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                                &process));
     ASSERT_TRUE(WaitUntil([&] {
-      window = FindWindowW(kMainClass, nullptr);
+      window = FindWindowA(kMainClass, nullptr);
       return window && TextOf(GetDlgItem(window, kLabels[0].controlId)) == L"Click Start to begin";
     }, 30000)) << "gemwright.exe never became ready in " << folder.wstring();
   }

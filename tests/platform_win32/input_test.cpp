@@ -42,7 +42,7 @@ TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
 // The user's button, as the check before each click reads it: down while
 // held, up once released (pressed here over a window of the test's own).
 TEST_F(InputTest, SeesAMouseButtonHeldDown) {
-  TestWindow pad({.title = L"Gemwright button pad", .outer = {600, 200, 800, 400}});
+  TestWindow pad({.title = "Gemwright button pad", .outer = {600, 200, 800, 400}});
   pointer.MoveCursor({700, 300});
   EXPECT_FALSE(pointer.IsButtonDown());
   pointer.PressLeftButton();

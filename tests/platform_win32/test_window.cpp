@@ -1,10 +1,13 @@
 #include "tests/platform_win32/test_window.h"
 
+#include "driver/game_identity.h"
+
 namespace gw::win32::test {
 namespace {
 
-constexpr wchar_t kTestClass[] = L"GemwrightTestWindow";
-constexpr wchar_t kDecoyClass[] = L"GemwrightTestDecoy";
+constexpr WindowClass kTestClass{"GemwrightTestWindow"};
+constexpr WindowClass kRenderClass{kRenderAreaClass};
+constexpr WindowClass kDecoyClass{"GemwrightTestDecoy"};
 
 void PaintQuarters(HWND window) {
   PAINTSTRUCT paint;
@@ -25,7 +28,30 @@ void PaintQuarters(HWND window) {
   EndPaint(window, &paint);
 }
 
-LRESULT CALLBACK PaintedProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+}  // namespace
+
+TestWindow::TestWindow(const TestWindowOptions& options) {
+  const DWORD style = options.framed ? WS_OVERLAPPEDWINDOW : WS_POPUP;
+  window_ = MakeWindowOrEnd(kTestClass,
+                            {"the test window", options.title, style | WS_CLIPCHILDREN,
+                             options.topmost ? DWORD{WS_EX_TOPMOST} : 0, options.outer},
+                            *this);
+  if (options.renderChild) {
+    RECT client;
+    GetClientRect(window_, &client);
+    decoy_ = MakeWindowOrEnd(kDecoyClass, {"the decoy child", "", WS_CHILD, 0, {0, 0, 1, 1}, window_}, *this);
+    child_ = MakeWindowOrEnd(kRenderClass,
+                             {"the render child", "", WS_CHILD | WS_VISIBLE, 0, {0, 0, client.right, client.bottom},
+                              window_},
+                             *this);
+  }
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  UpdateWindow(window_);
+}
+
+TestWindow::~TestWindow() { DestroyWindow(window_); }
+
+LRESULT TestWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_PAINT) {
     PaintQuarters(window);
     return 0;
@@ -33,40 +59,6 @@ LRESULT CALLBACK PaintedProcedure(HWND window, UINT message, WPARAM wParam, LPAR
   if (message == WM_ERASEBKGND) return 1;
   return DefWindowProcW(window, message, wParam, lParam);
 }
-
-void RegisterClasses() {
-  for (const wchar_t* name : {kTestClass, kRenderClass, kDecoyClass}) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = PaintedProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = name;
-    RegisterClassW(&windowClass);  // already registered by an earlier test: fine
-  }
-}
-
-}  // namespace
-
-TestWindow::TestWindow(const TestWindowOptions& options) {
-  RegisterClasses();
-  const DWORD style = options.framed ? WS_OVERLAPPEDWINDOW : WS_POPUP;
-  window_ = CreateWindowExW(options.topmost ? WS_EX_TOPMOST : 0, kTestClass, options.title.c_str(),
-                            style | WS_CLIPCHILDREN, options.outer.left, options.outer.top,
-                            static_cast<int>(options.outer.Width()), static_cast<int>(options.outer.Height()),
-                            nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (options.renderChild) {
-    RECT client;
-    GetClientRect(window_, &client);
-    decoy_ = CreateWindowExW(0, kDecoyClass, L"", WS_CHILD, 0, 0, 1, 1, window_, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
-    child_ = CreateWindowExW(0, kRenderClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, client.right, client.bottom,
-                             window_, nullptr, GetModuleHandleW(nullptr), nullptr);
-  }
-  ShowWindow(window_, SW_SHOWNOACTIVATE);
-  UpdateWindow(window_);
-}
-
-TestWindow::~TestWindow() { DestroyWindow(window_); }
 
 Rect TestWindow::ClientOnScreen() const {
   RECT client;

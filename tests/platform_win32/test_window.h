@@ -6,10 +6,9 @@
 #include <windows.h>
 
 #include "platform/geometry.h"
+#include "platform/win32/window_class.h"
 
 namespace gw::win32::test {
-
-inline constexpr wchar_t kRenderClass[] = L"Chrome_RenderWidgetHostHWND";
 
 // The colours of the client area's quarters: top-left, top-right,
 // bottom-left, bottom-right. Each channel differs, so a swap of red and blue
@@ -18,14 +17,14 @@ inline constexpr Colour kQuarterColours[4] = {Rgb(200, 30, 40), Rgb(20, 180, 60)
                                               Rgb(250, 240, 100)};
 
 struct TestWindowOptions {
-  std::wstring title = L"Gemwright test window";
+  std::string title = "Gemwright test window";
   Rect outer{100, 100, 300, 200};
   bool framed = false;      // a caption and border, so outer and client differ
   bool topmost = true;      // above whatever else the desktop shows
   bool renderChild = false;  // a child of the render class filling the client area
 };
 
-class TestWindow {
+class TestWindow final : private MessageHandler {
  public:
   explicit TestWindow(const TestWindowOptions& options);
   ~TestWindow();
@@ -38,6 +37,9 @@ class TestWindow {
   Rect ClientOnScreen() const;
 
  private:
+  // Every window of it paints the four quarters.
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+
   HWND window_ = nullptr;
   HWND decoy_ = nullptr;  // a child of another class ahead of the render child
   HWND child_ = nullptr;

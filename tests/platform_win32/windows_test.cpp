@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/game_identity.h"
 #include "platform/win32/win32_windows.h"
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/test_window.h"
@@ -27,16 +28,16 @@ class WindowsTest : public DesktopTest {
 };
 
 TEST_F(WindowsTest, FindsATopLevelWindowByItsExactTitleOnly) {
-  TestWindow browser({.title = L"Jewels | Test page - Google Chrome"});
+  TestWindow browser({.title = "Jewels | Test page - Google Chrome"});
   EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page - Google Chrome"), HandleOf(browser.Handle()));
   EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page"), 0u);
   EXPECT_EQ(windows.FindTopLevelWindow("jewels | test page - google chrome x"), 0u);
 }
 
 TEST_F(WindowsTest, RanksTheWindowsFoundByTheOrderOfTheTitles) {
-  TestWindow lower({.title = L"Jewels | Second choice"});
-  TestWindow upper({.title = L"Jewels | First choice"});
-  TestWindow top({.title = L"Jewels | Second choice"});
+  TestWindow lower({.title = "Jewels | Second choice"});
+  TestWindow upper({.title = "Jewels | First choice"});
+  TestWindow top({.title = "Jewels | Second choice"});
   const std::string_view titles[] = {"Jewels | No such window", "Jewels | First choice", "Jewels | Second choice"};
   EXPECT_EQ(windows.FindTopLevelWindowByTitles(titles), HandleOf(upper.Handle()));
   EXPECT_EQ(windows.FindTopLevelWindowByTitles(std::span(titles).last(1)), HandleOf(top.Handle()));
@@ -44,17 +45,17 @@ TEST_F(WindowsTest, RanksTheWindowsFoundByTheOrderOfTheTitles) {
 }
 
 TEST_F(WindowsTest, FindsTheRenderChildByItsClass) {
-  TestWindow browser({.title = L"Browser with a page", .renderChild = true});
-  TestWindow plain({.title = L"Browser without a page", .outer = {400, 100, 500, 200}});
-  EXPECT_EQ(windows.FindChildWindow(HandleOf(browser.Handle()), "Chrome_RenderWidgetHostHWND"),
+  TestWindow browser({.title = "Browser with a page", .renderChild = true});
+  TestWindow plain({.title = "Browser without a page", .outer = {400, 100, 500, 200}});
+  EXPECT_EQ(windows.FindChildWindow(HandleOf(browser.Handle()), kRenderAreaClass),
             HandleOf(browser.Child()));
-  EXPECT_EQ(windows.FindChildWindow(HandleOf(plain.Handle()), "Chrome_RenderWidgetHostHWND"), 0u);
+  EXPECT_EQ(windows.FindChildWindow(HandleOf(plain.Handle()), kRenderAreaClass), 0u);
 }
 
 // The test desktop runs at 96 DPI: a window there is drawn at 96, and a
 // closed one has no DPI at all.
 TEST_F(WindowsTest, ReportsTheDpiAWindowIsDrawnAtAndNothingOnceGone) {
-  auto window = std::make_unique<TestWindow>(TestWindowOptions{.title = L"Browser at 96 DPI", .renderChild = true});
+  auto window = std::make_unique<TestWindow>(TestWindowOptions{.title = "Browser at 96 DPI", .renderChild = true});
   const WindowHandle child = HandleOf(window->Child());
   EXPECT_EQ(windows.WindowDpi(HandleOf(window->Handle())), 96);
   EXPECT_EQ(windows.WindowDpi(child), 96);
@@ -109,8 +110,8 @@ TEST_F(WindowsTest, IsMinimizedFollowsTheWindow) {
 }
 
 TEST_F(WindowsTest, WindowAtNamesTheChildUnderAPointAndACoveringWindow) {
-  TestWindow browser({.title = L"Covered browser", .outer = {100, 100, 500, 400}, .renderChild = true});
-  TestWindow cover({.title = L"Cover", .outer = {450, 350, 550, 450}});
+  TestWindow browser({.title = "Covered browser", .outer = {100, 100, 500, 400}, .renderChild = true});
+  TestWindow cover({.title = "Cover", .outer = {450, 350, 550, 450}});
   ASSERT_TRUE(WaitUntil([&] { return windows.WindowAt({101, 101}) == HandleOf(browser.Child()); }));
   EXPECT_EQ(windows.WindowAt({460, 360}), HandleOf(cover.Handle()));
   EXPECT_EQ(windows.WindowAt({449, 349}), HandleOf(browser.Child()));

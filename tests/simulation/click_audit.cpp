@@ -4,11 +4,11 @@
 #include <numeric>
 #include <sstream>
 
-#include "engine/arithmetic.h"
 #include "engine/board_table.h"
 #include "engine/cell_geometry.h"
 #include "engine/game_area.h"
 #include "engine/user_mouse.h"
+#include "platform/ticks.h"
 #include "practice_game/dialogues.h"
 
 namespace gw::sim {

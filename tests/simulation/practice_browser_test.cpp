@@ -4,6 +4,7 @@
 // time kept by the fake clock.
 #include <gtest/gtest.h>
 
+#include "driver/game_identity.h"
 #include "platform/fake/fake_platform.h"
 #include "practice_game/dialogues.h"
 #include "practice_game/page_layout.h"
@@ -35,9 +36,9 @@ class PracticeBrowserTest : public testing::Test {
 };
 
 TEST_F(PracticeBrowserTest, FoundByTitleWithItsRenderChildAtAnUnfitSize) {
-  const WindowHandle frame = fake.desktop.FindTopLevelWindow(kChromeTitle);
+  const WindowHandle frame = fake.desktop.FindTopLevelWindow(kGameWindowTitles[0]);
   EXPECT_EQ(frame, browser.Frame());
-  EXPECT_EQ(fake.desktop.FindChildWindow(frame, kRenderClass), browser.Render());
+  EXPECT_EQ(fake.desktop.FindChildWindow(frame, kRenderAreaClass), browser.Render());
   EXPECT_EQ(RenderRect(), (Rect{kRenderAt.x, kRenderAt.y, kRenderAt.x + kUnfitRenderSize.width,
                                 kRenderAt.y + kUnfitRenderSize.height}));
 }
@@ -96,7 +97,7 @@ TEST_F(PracticeBrowserTest, ClosedItIsGoneWithItsChild) {
   browser.Close();
   EXPECT_FALSE(browser.IsOpen());
   EXPECT_FALSE(fake.desktop.Exists(render));
-  EXPECT_EQ(fake.desktop.FindTopLevelWindow(kChromeTitle), 0u);
+  EXPECT_EQ(fake.desktop.FindTopLevelWindow(kGameWindowTitles[0]), 0u);
 }
 
 }  // namespace

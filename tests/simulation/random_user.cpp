@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/arithmetic.h"
 #include "engine/game_area.h"
+#include "platform/ticks.h"
 
 namespace gw::sim {
 

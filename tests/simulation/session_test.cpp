@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <random>
 
-#include "engine/arithmetic.h"
+#include "platform/ticks.h"
 #include "settings/level_scale.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/session_log.h"

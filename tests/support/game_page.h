@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "driver/game_identity.h"
 #include "engine/game_area.h"
 #include "engine/screen_checks.h"
 #include "platform/fake/fake_platform.h"
 
 namespace gw::test {
-
-inline constexpr const char* kRenderClass = "Chrome_RenderWidgetHostHWND";
-inline constexpr const char* kChromeTitle = "Jewel Academy | Free Online Matching Puzzle Game | Pogo - Google Chrome";
 
 class GamePage {
  public:
@@ -19,12 +17,12 @@ class GamePage {
     image_->size = kGameArea;
     image_->pixels.assign(static_cast<std::size_t>(kGameArea.width) * kGameArea.height, fill);
     fake::FakeWindow frame;
-    frame.title = kChromeTitle;
+    frame.title = kGameWindowTitles[0];
     frame.className = "Chrome_WidgetWin_1";
     frame.rect = {origin.x - 8, origin.y - 80, origin.x + kGameArea.width + 8, origin.y + kGameArea.height + 8};
     browser = desktop.Create(frame);
     fake::FakeWindow child;
-    child.className = kRenderClass;
+    child.className = kRenderAreaClass;
     child.parent = browser;
     child.rect = {origin.x, origin.y, origin.x + kGameArea.width, origin.y + kGameArea.height};
     child.content = [image = image_] { return image.get(); };

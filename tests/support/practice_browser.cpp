@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "driver/game_identity.h"
 #include "practice_game/render_page.h"
 #include "tests/support/game_page.h"
 
@@ -24,7 +25,7 @@ PracticeBrowser::PracticeBrowser(fake::FakeDesktop& desktop, fake::FakeClock& cl
       game_(std::move(options)),
       gameTime_(static_cast<std::uint32_t>(clock.Now())) {
   fake::FakeWindow frame;
-  frame.title = kChromeTitle;
+  frame.title = kGameWindowTitles[0];
   frame.className = "Chrome_WidgetWin_1";
   frame.rect = {renderAt.x - kBrowserBorder, renderAt.y - kBrowserToolbar,
                 renderAt.x + renderSize.width + kBrowserBorder, renderAt.y + renderSize.height + kBrowserBorder};
@@ -33,7 +34,7 @@ PracticeBrowser::PracticeBrowser(fake::FakeDesktop& desktop, fake::FakeClock& cl
   frame_ = desktop_.Create(std::move(frame));
 
   fake::FakeWindow render;
-  render.className = kRenderClass;
+  render.className = kRenderAreaClass;
   render.parent = frame_;
   render.rect = {renderAt.x, renderAt.y, renderAt.x + renderSize.width, renderAt.y + renderSize.height};
   render.fill = kBlankPage;

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "platform/bitmap_file.h"
-#include "platform/win32/main_window_design.h"
+#include "platform/main_window_design.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"
+#include "platform/win32/window_class.h"
 #include "tests/platform_win32/desktop_probe/label_watch.h"
 #include "tests/platform_win32/desktop_probe/menu_reader.h"
 
@@ -27,7 +28,7 @@ using Args = std::vector<std::string>;  // the command's arguments, UTF-8
 constexpr DWORD kDefaultTimeoutMs = 10000;
 constexpr DWORD kCtrlHoldMs = 200;  // long enough for a 50 ms key poll to see it
 constexpr wchar_t kDialogClass[] = L"#32770";
-constexpr wchar_t kCoverTitle[] = L"desktop-probe cover";
+constexpr char kCoverTitle[] = "desktop-probe cover";
 
 int Fail(const std::string& why) {
   std::printf("%s\n", why.c_str());
@@ -277,7 +278,7 @@ int ClickMenu(const Args& args) {
 }
 
 std::string LabelName(int controlId) {
-  for (const auto& label : gw::win32::kLabels) {
+  for (const auto& label : gw::kLabels) {
     if (label.controlId == controlId) return label.name;
   }
   return "static" + std::to_string(controlId);
@@ -297,7 +298,7 @@ int LabelTexts(const Args& args) {
 HWND FindLabel(const Args& args) {
   HWND window = FindTopLevel(args[0]);
   if (!window) return nullptr;
-  for (const auto& label : gw::win32::kLabels) {
+  for (const auto& label : gw::kLabels) {
     if (label.name == args[1]) return GetDlgItem(window, label.controlId);
   }
   return nullptr;
@@ -351,22 +352,26 @@ int PressOk(const Args& args) {
   return 0;
 }
 
-LRESULT CALLBACK CoverProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) PostQuitMessage(0);
-  return DefWindowProcW(window, message, wParam, lParam);
-}
+// Ends the message loop when the cover is closed.
+class CoverHandler final : public gw::win32::MessageHandler {
+ public:
+  LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+};
 
 // Stays until closed (close "desktop-probe cover").
 int Cover(const Args& args) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = CoverProcedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-  windowClass.lpszClassName = L"GemwrightDesktopProbeCover";
-  RegisterClassW(&windowClass);
-  CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, windowClass.lpszClassName, kCoverTitle, WS_POPUP | WS_VISIBLE,
-                  std::stoi(args[0]), std::stoi(args[1]), std::stoi(args[2]), std::stoi(args[3]), nullptr, nullptr,
-                  windowClass.hInstance, nullptr);
+  const gw::win32::WindowClass coverClass{"GemwrightDesktopProbeCover", 0,
+                                          reinterpret_cast<HBRUSH>(GetStockObject(GRAY_BRUSH))};
+  const int left = std::stoi(args[0]);
+  const int top = std::stoi(args[1]);
+  CoverHandler handler;
+  gw::win32::MakeWindowOrEnd(coverClass,
+                             {"the cover", kCoverTitle, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+                              {left, top, left + std::stoi(args[2]), top + std::stoi(args[3])}},
+                             handler);
   std::printf("covering\n");
   std::fflush(stdout);
   MSG message;

@@ -1,6 +1,7 @@
 #pragma once
-// The main window's design: its controls, fonts, menu tree and timers, in
-// pixels. Plain data, so that the test tools can name the controls too.
+// The main window's design: its caption and client size, controls, fonts,
+// menu tree, scroll bar and timers, in pixels at 96 dots per inch. Plain
+// data, read by the Win32 window, the fake toolkit and the test tools alike.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -8,15 +9,17 @@
 #include "platform/geometry.h"
 #include "platform/platform.h"
 
-namespace gw::win32 {
+namespace gw {
 
-inline constexpr wchar_t kMainCaption[] = L"Gemwright";
-inline constexpr wchar_t kMainClass[] = L"GemwrightMain";
+inline constexpr char kMainCaption[] = "Gemwright";
 inline constexpr Size kClientSize{128, 32};
+// What the frame adds to the client's height: caption, menu bar and borders.
+inline constexpr int kFrameHeight = 59;
+inline constexpr int kOuterHeight = kClientSize.height + kFrameHeight;
 
 struct FontDesign {
-  const wchar_t* face;
-  int pixelHeight;  // character height at 96 dots per inch: points * 96 / 72
+  const char* face;
+  int pixelHeight;  // character height: points * 96 / 72
   bool bold;
 };
 
@@ -31,19 +34,23 @@ struct LabelDesign {
   Label label;
   const char* name;
   int controlId;
-  Rect box;  // at design; sizing changes it with the text
+  Rect box;  // at design, one line high; sizing changes it with the text
   LabelSizing sizing;
   FontDesign font;
 };
 
 inline constexpr std::array kLabels{
     LabelDesign{Label::lblInfo, "lblInfo", 201, {62, 9, 67, 25}, LabelSizing::AboutCentre,
-                {L"Microsoft Sans Serif", 13, false}},  // 9.75 points
+                {"Microsoft Sans Serif", 13, false}},  // 9.75 points
     LabelDesign{Label::lblOption, "lblOption", 202, {4, 58, 7, 73}, LabelSizing::FromLeft,
-                {L"Arial", 12, true}},  // 9 points
+                {"Arial", 12, true}},  // 9 points
     LabelDesign{Label::lblTalk, "lblTalk", 203, {4, 74, 124, 87}, LabelSizing::WrapAtWidth,
-                {L"Microsoft Sans Serif", 11, false}},  // 8.25 points
+                {"Microsoft Sans Serif", 11, false}},  // 8.25 points
 };
+
+// The average character width of lblTalk's font, for laying its text out
+// where the font itself is not at hand.
+inline constexpr int kTalkCharWidth = 5;
 
 struct ScrollDesign {
   int controlId;
@@ -85,13 +92,15 @@ inline constexpr int kFirstMenuCommand = 100;
 constexpr std::size_t MenuIndex(MenuItem item) { return static_cast<std::size_t>(item); }
 constexpr int MenuCommand(MenuItem item) { return kFirstMenuCommand + static_cast<int>(item); }
 
-constexpr bool MenusInEnumOrder() {
-  for (std::size_t i = 0; i < kMenus.size(); ++i) {
-    if (MenuIndex(kMenus[i].item) != i) return false;
+// The user can reach `item` when it and every menu above it is open to
+// choice (`open`: enabled and shown).
+template <class IsOpen>
+constexpr bool Reachable(MenuItem item, IsOpen open) {
+  for (std::optional<MenuItem> at = item; at; at = kMenus[MenuIndex(*at)].parent) {
+    if (!open(*at)) return false;
   }
   return true;
 }
-static_assert(MenusInEnumOrder(), "the menu table is indexed by MenuItem");
 
 struct TimerDesign {
   Timer timer;
@@ -105,4 +114,16 @@ inline constexpr std::array kTimers{
     TimerDesign{Timer::Timer4, 4, 50},
 };
 
-}  // namespace gw::win32
+// Each table is indexed by its enumeration.
+template <class Table, class Member>
+constexpr bool InEnumOrder(const Table& table, Member member) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (static_cast<std::size_t>(table[i].*member) != i) return false;
+  }
+  return true;
+}
+static_assert(InEnumOrder(kLabels, &LabelDesign::label));
+static_assert(InEnumOrder(kMenus, &MenuDesign::item));
+static_assert(InEnumOrder(kTimers, &TimerDesign::timer));
+
+}  // namespace gw
