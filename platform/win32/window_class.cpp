@@ -67,6 +67,7 @@ HWND ControlOrEnd(HWND control, std::string_view what) {
 void EndProgramWith(const std::string& failure) {
   // On the error stream too, for whoever started the program from a console.
   std::fprintf(stderr, "%s\n", failure.c_str());
+  std::fflush(stderr);  // ExitProcess flushes no stream
   MessageBoxW(nullptr, Widen(failure).c_str(), kFailureTitle, MB_OK | MB_ICONERROR);
   ExitProcess(1);
 }

@@ -3,12 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_class.h"
 #include "tests/platform_win32/desktop_test.h"
 
@@ -71,11 +73,18 @@ TEST_F(WindowClassTest, AWindowThatWindowsRefusesIsNamed) {
   EXPECT_EQ(made.failure.rfind("Cannot create the refused window (Windows error ", 0), 0u) << made.failure;
 }
 
-// Presses OK on the box that says why the program ends, once it shows.
+// Once the box that says why the program ends shows its text, writes
+// "box: " and the text to the error stream and presses OK.
 void AnswerTheFailureBox() {
   std::thread([] {
     for (;;) {
-      if (HWND box = FindWindowW(L"#32770", kFailureTitle)) PostMessageW(box, WM_COMMAND, IDOK, 0);
+      wchar_t text[256] = {};
+      HWND box = FindWindowW(L"#32770", kFailureTitle);
+      if (box && GetDlgItemTextW(box, 0xFFFF, text, 256) > 0) {  // the box's text control
+        std::fprintf(stderr, "box: %s\n", Narrow(text).c_str());
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return;
+      }
       Sleep(20);
     }
   }).detach();
@@ -88,7 +97,7 @@ TEST_F(WindowClassTest, ARefusedWindowEndsTheProgramSayingWhich) {
         Recorder recorder;
         MakeWindowOrEnd({"GemwrightClassRefused"}, {"the refused window", "", WS_CHILD, 0, {}, GoneWindow()}, recorder);
       },
-      ::testing::ExitedWithCode(1), "Cannot create the refused window");
+      ::testing::ExitedWithCode(1), "box: Cannot create the refused window \\(Windows error");
 }
 
 }  // namespace
