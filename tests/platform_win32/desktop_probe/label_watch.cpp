@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/win32/wide_text.h"
+#include "tests/platform_win32/desktop_probe/copy_data_receiver.h"
 #include "tests/platform_win32/desktop_probe/hook_dll.h"
 #include "tests/platform_win32/desktop_probe/text_report.h"
 
@@ -18,18 +19,13 @@ void Print(DWORD tick, const std::string& text) {
   std::fflush(stdout);
 }
 
-LRESULT CALLBACK WatcherProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COPYDATA) {
-    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-    ReportedWindow from = 0;
-    if (data->dwData == kTextReportTag && data->cbData >= sizeof(from)) {
-      std::memcpy(&from, data->lpData, sizeof(from));
-      const char* text = static_cast<const char*>(data->lpData) + sizeof(from);
-      if (from == reinterpret_cast<std::uintptr_t>(watched)) Print(GetTickCount(), std::string(text, data->cbData - sizeof(from)));
-    }
-    return TRUE;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
+// A report: the window's handle, then the text it was given.
+void OnReport(std::string_view report) {
+  ReportedWindow from = 0;
+  if (report.size() < sizeof(from)) return;
+  std::memcpy(&from, report.data(), sizeof(from));
+  if (from != reinterpret_cast<std::uintptr_t>(watched)) return;
+  Print(GetTickCount(), std::string(report.substr(sizeof(from))));
 }
 
 std::string TextOf(HWND window) {
@@ -43,15 +39,9 @@ std::string TextOf(HWND window) {
 bool WatchLabel(HWND label, std::string (*escape)(const std::string&)) {
   watched = label;
   escapeText = escape;
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = WatcherProcedure;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = kTextWatcherClass;
-  RegisterClassW(&windowClass);
-  HWND watcher = CreateWindowExW(0, kTextWatcherClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 windowClass.hInstance, nullptr);
+  const CopyDataReceiver watcher(kTextWatcherClass, kTextReportTag, OnReport);
   HHOOK hook = PlaceHook(WH_CALLWNDPROC, kTextHookExport, label);
-  if (!watcher || !hook) return false;
+  if (!hook) return false;
   Print(GetTickCount(), TextOf(label));
   // The reports arrive as sent messages, handled while waiting here; the
   // label's end is noticed within a tenth of a second.
@@ -61,7 +51,6 @@ bool WatchLabel(HWND label, std::string (*escape)(const std::string&)) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }
   UnhookWindowsHookEx(hook);
-  DestroyWindow(watcher);
   return true;
 }
 
