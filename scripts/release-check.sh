@@ -17,7 +17,7 @@ copy_tree() {
   mkdir -p "$1"
   if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
     git -C "$root" ls-files -z --cached --others --exclude-standard |
-      (cd "$root" && xargs -0 tar -c --no-recursion) | tar -x -C "$1"
+      (cd "$root" && xargs -0 tar -c --no-recursion --ignore-failed-read) | tar -x -C "$1"
   else
     tar -c -C "$root" --exclude=./out --exclude=./.git . | tar -x -C "$1"
   fi
