@@ -1,6 +1,6 @@
 # Plain text, for README.txt, from the sections of README.md whose headings
-# are listed in `sections` ("title|title|..."), in the order they come there:
-# headings underlined, paragraphs and list items filled to 76 columns, code
+# are listed in `sections` ("title|title|..."), in the order they come there,
+# each with its subsections: headings underlined (subsections' with "~"), paragraphs and list items filled to 76 columns, code
 # blocks kept, each table row as its first cell followed by the others under
 # their column names, pictures left out. Input ASCII (mawk counts bytes).
 BEGIN {
@@ -41,12 +41,17 @@ function cells(row, parts,    n, i) {
 
 /^#+ / {
   flush()
-  title = $0
-  sub(/^#+ /, "", title)
-  printing = index(wanted, "|" title "|") > 0
+  level = index($0, " ") - 1
+  title = substr($0, level + 2)
+  if (index(wanted, "|" title "|")) {
+    printing = 1
+    section_level = level
+  } else if (level <= section_level) {
+    printing = 0
+  }
   if (printing) {
     underline = title
-    gsub(/./, "-", underline)
+    gsub(/./, level > section_level ? "~" : "-", underline)
     emit(title)
     emit(underline)
   }
