@@ -48,6 +48,8 @@ wine_stages() {
   "$root/scripts/e2e/run-all.sh"
   stage "benchmarks of the Windows programs, quick run"
   "$root/scripts/bench/run-all.sh" --quick --windows
+  stage "release package: built twice from two folders, compared, its programs started"
+  "$root/scripts/release-check.sh"
   stage "Wine stages passed"
 }
 wine_log=$out/wine-stages.log
