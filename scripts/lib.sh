@@ -6,7 +6,7 @@ WINE_LOADER=/usr/lib/wine/wine64
 # the test command ever run apt-get side by side. The end-to-end tests hear
 # the beep with xkbevd (Wine sounds it as the X server's bell) and press keys
 # on the X server's keyboard with xdotool.
-BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
+BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
   g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool)
 
 install_build_tools() {
