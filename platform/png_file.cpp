@@ -44,18 +44,26 @@ std::optional<std::string> ReadChunk(const ByteReader& read, std::string& file, 
   return std::nullopt;
 }
 
-std::optional<std::string> SizeProblem(std::string_view file) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()),
-                             &width, &height, &channels)) {
-    return std::string("damaged PNG file (") + stbi_failure_reason() + ")";
+// The header chunk's size fields, checked before the decoder sees the file,
+// then the rest of the header as the decoder understands it.
+std::optional<std::string> HeaderProblem(std::string_view file) {
+  constexpr std::size_t kHeaderLength = 13;
+  constexpr std::size_t kWidthAt = 16;
+  constexpr std::size_t kHeightAt = 20;
+  if (BigEndian32(file, kPngSignature.size()) != kHeaderLength) return "damaged PNG file (header chunk of a wrong length)";
+  const std::int64_t width = BigEndian32(file, kWidthAt);
+  const std::int64_t height = BigEndian32(file, kHeightAt);
+  if (width == 0 || height == 0) return "PNG picture has no pixels";
+  if (width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > kMaxBitmapPixels) {
+    return "PNG picture is too large";
   }
-  const std::int64_t w = width;
-  const std::int64_t h = height;
-  if (w <= 0 || h <= 0) return "PNG picture has no pixels";
-  if (w > kMaxBitmapSide || h > kMaxBitmapSide || w * h > kMaxBitmapPixels) return "PNG picture is too large";
+  int w = 0;
+  int h = 0;
+  int channels = 0;
+  if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &w,
+                             &h, &channels)) {
+    return "unsupported or damaged PNG header";
+  }
   return std::nullopt;
 }
 
@@ -88,7 +96,7 @@ std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read, 
   std::string type;
   if (auto problem = ReadChunk(read, file, available, type)) return *problem;
   if (type != "IHDR") return "damaged PNG file (no header chunk)";
-  if (auto problem = SizeProblem(file)) return *problem;
+  if (auto problem = HeaderProblem(file)) return *problem;
   while (type != "IEND") {
     if (auto problem = ReadChunk(read, file, available, type)) return *problem;
   }

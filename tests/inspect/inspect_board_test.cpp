@@ -69,7 +69,7 @@ TEST_F(InspectBoardTest, JsonReportsBoardBlockedCellsAndMove) {
   }
   board += ", [0, 0, 1, 0, -1, -1, -1, -1, -1]]";
   blocked += ", " + free + "]";
-  EXPECT_EQ(json, "{\"screen\": \"board\", \"row\": 14, \"action\": \"board\", \"board\": " + board +
+  EXPECT_EQ(json, "{\"origin\": [121, 77], \"screen\": \"board\", \"row\": 14, \"action\": \"board\", \"board\": " + board +
                       ", \"blocked\": " + blocked +
                       ", \"move\": {\"kind\": \"swap\", \"first\": [3, 9], \"second\": [4, 9], \"status\": \"3-match: "
                       "3,9\"}}\n");

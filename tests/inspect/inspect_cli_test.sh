@@ -38,7 +38,7 @@ expect() {
 }
 
 bitmap 100 100 >"$dir/shot.bmp"
-expect "/dev/zero refused" 2 "not a Windows bitmap file" "$tool" /dev/zero --origin 0,0
+expect "/dev/zero refused" 2 "neither a Windows bitmap nor a PNG file" "$tool" /dev/zero --origin 0,0
 expect "/dev/urandom refused" 2 "^gemwright-inspect: /dev/urandom: " "$tool" /dev/urandom --origin 0,0
 expect "an endless pipe after a whole picture" 0 "" \
   bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.bmp" "$tool"
