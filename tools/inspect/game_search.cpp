@@ -59,7 +59,7 @@ std::vector<Point> CandidateOrigins(const ScreenCopy& copy) {
     }
   }
   std::ranges::sort(origins, ReadingOrder);
-  origins.erase(std::ranges::unique(origins).begin(), origins.end());
+  origins.erase(std::unique(origins.begin(), origins.end()), origins.end());
   return origins;
 }
 
