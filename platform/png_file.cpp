@@ -1,6 +1,5 @@
 #include "platform/png_file.h"
 
-#include <limits>
 #include <memory>
 #include <new>
 #include <vector>

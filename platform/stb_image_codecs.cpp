@@ -6,10 +6,8 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
-#define STBI_MAX_DIMENSIONS 32768
+#define STBI_MAX_DIMENSIONS gw::kMaxBitmapSide
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include "platform/stb_image_codecs.h"
-
-static_assert(STBI_MAX_DIMENSIONS == gw::kMaxBitmapSide);
