@@ -1,5 +1,6 @@
 // Writes the seed corpus of the fuzz targets: make-fuzz-seeds CORPUS_DIR.
 // The seeds are committed; run this again after a change of an input layout.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "engine/move_search.h"
 #include "engine/screen_checks.h"
 #include "platform/bitmap_file.h"
+#include "platform/png_file.h"
 #include "random_boards.h"
 #include "settings/settings_text.h"
 
@@ -62,7 +64,8 @@ void SettingsSeeds(const fs::path& folder) {
   Write(folder, "unreadable", Bytes().U8(4).Append(valid).text);
 }
 
-// --- bitmap_file: the origin, a byte of switches (1: annotate), then the file.
+// --- bitmap_file: the origin, a byte of switches (1: annotate, 2: as PNG,
+// 4: search for the game), then a bitmap or PNG file.
 
 Bitmap Pattern(Size size) {
   Bitmap picture{size, {}};
@@ -70,25 +73,41 @@ Bitmap Pattern(Size size) {
   return picture;
 }
 
-std::string WithOrigin(const std::string& file, Point origin, bool annotate = true) {
+constexpr unsigned kAnnotate = 1;
+constexpr unsigned kAsPng = 2;
+constexpr unsigned kSearch = 4;
+
+std::string WithOrigin(const std::string& file, Point origin, unsigned switches = kAnnotate | kSearch) {
   return Bytes()
       .U32(static_cast<std::uint32_t>(origin.x))
       .U32(static_cast<std::uint32_t>(origin.y))
-      .U8(annotate ? 1 : 0)
+      .U8(switches)
       .Append(file)
       .text;
 }
 
+std::string Png(const Bitmap& picture) {
+  return EncodePng(picture.size, [&](std::int32_t y, std::span<Colour> row) {
+    std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.size.width, row.size(), row.begin());
+  });
+}
+
 // A screen check's two points in their colours, on a picture whose top-left
 // pixel lies at `corner` of the game area.
-std::string ScreenCheckPicture(const ScreenCheck& check, Point corner, Size size) {
+Bitmap ScreenCheckBitmap(const ScreenCheck& check, Point corner, Size size) {
   Bitmap picture{size, std::vector<Colour>(static_cast<std::size_t>(size.width * size.height), Rgb(10, 10, 10))};
   for (const SamplePoint& point : {check.first, check.second}) {
     const int x = point.offset.x - corner.x;
     const int y = point.offset.y - corner.y;
     picture.pixels[static_cast<std::size_t>(y * size.width + x)] = point.reference;
   }
-  return WithOrigin(EncodeBitmap(picture), {-corner.x, -corner.y});
+  return picture;
+}
+
+std::string ScreenCheckPicture(const ScreenCheck& check, Point corner, Size size, bool png = false) {
+  const Bitmap picture = ScreenCheckBitmap(check, corner, size);
+  const Point origin{-corner.x, -corner.y};
+  return png ? WithOrigin(Png(picture), origin, kAnnotate | kAsPng | kSearch) : WithOrigin(EncodeBitmap(picture), origin);
 }
 
 // 32 bits per pixel, top-down, with the standard channel masks.
@@ -107,10 +126,15 @@ void BitmapSeeds(const fs::path& folder) {
   const std::string small = EncodeBitmap(Pattern({5, 3}));  // rows padded to 16 bytes
   Write(folder, "small_24bit.bmp", WithOrigin(small, {0, 0}));
   Write(folder, "truncated.bmp", WithOrigin(small.substr(0, small.size() - 5), {0, 0}));
-  Write(folder, "top_down_32bit.bmp", WithOrigin(TopDown32({3, 2}), {-2, -1}, false));
+  Write(folder, "top_down_32bit.bmp", WithOrigin(TopDown32({3, 2}), {-2, -1}, 0));
   Write(folder, "near_int32_limits.bmp", WithOrigin(small, {-2147483647 - 1, 2147483647}));
   Write(folder, "back_button.bmp", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}));
   Write(folder, "continue_game.bmp", ScreenCheckPicture(kScreenChecks[0], {395, 120}, {8, 60}));
+  const std::string smallPng = Png(Pattern({5, 3}));
+  Write(folder, "small.png", WithOrigin(smallPng, {0, 0}, kAnnotate | kAsPng));
+  Write(folder, "truncated.png", WithOrigin(smallPng.substr(0, smallPng.size() - 5), {0, 0}));
+  Write(folder, "back_button.png", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}, true));
+  Write(folder, "pause_gate.png", ScreenCheckPicture(kScreenChecks[13], {0, 0}, {60, 560}, true));
 }
 
 // --- play_turn: see the input layout in play_turn_fuzzer.cpp.

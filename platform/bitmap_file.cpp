@@ -144,15 +144,17 @@ std::variant<Bitmap, std::string> ReadBitmap(const ByteReader& read, std::option
   return ReadPixels(read, std::get<Layout>(layout));
 }
 
-std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes) {
-  std::size_t at = 0;
-  const ByteReader read = [&](std::span<char> into) {
+ByteReader MemoryReader(std::string_view bytes) {
+  return [bytes, at = std::size_t{0}](std::span<char> into) mutable {
     if (bytes.size() - at < into.size()) return false;
     std::copy_n(bytes.data() + at, into.size(), into.data());
     at += into.size();
     return true;
   };
-  return ReadBitmap(read, bytes.size());
+}
+
+std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes) {
+  return ReadBitmap(MemoryReader(bytes), bytes.size());
 }
 
 bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write) {

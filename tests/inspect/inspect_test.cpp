@@ -61,7 +61,7 @@ TEST_F(InspectTest, ReportsEachScreenAsJson) {
     std::ostringstream expected;
     const std::string action = check.action == CheckAction::Click ? "click" : check.action == CheckAction::Wait ? "wait" : "board";
     const std::string screen = check.action == CheckAction::Gate ? "board" : std::string(check.status);
-    expected << "{\"screen\": \"" << screen << "\", \"row\": " << row << ", \"action\": \"" << action << "\"";
+    expected << "{\"origin\": [101, 40], \"screen\": \"" << screen << "\", \"row\": " << row << ", \"action\": \"" << action << "\"";
     if (check.action == CheckAction::Click) {
       expected << ", \"click\": {\"left\": " << origin.x + check.click.anchor.x << ", \"top\": "
                << origin.y + check.click.anchor.y << ", \"width\": " << check.click.size.width
@@ -76,7 +76,7 @@ TEST_F(InspectTest, ReportsEachScreenAsJson) {
 TEST_F(InspectTest, NoDialogueAndNoPauseButton) {
   const std::string path = Write("plain.bmp", EncodeBitmap(Screen({0, 0}, nullptr)));
   ASSERT_EQ(Run({path, "--origin", "0,0", "--json"}), 0);
-  EXPECT_EQ(out.str(), "{\"screen\": \"No pause button\", \"row\": 14, \"action\": \"wait\"}\n");
+  EXPECT_EQ(out.str(), "{\"origin\": [0, 0], \"screen\": \"No pause button\", \"row\": 14, \"action\": \"wait\"}\n");
 }
 
 TEST_F(InspectTest, HumanReportNamesTheButtonRectangle) {
