@@ -16,6 +16,8 @@ root=$PWD
 out=${GEMWRIGHT_OUT:-$root/out}
 jobs=${JOBS:-2}
 export GEMWRIGHT_OUT=$out JOBS=$jobs
+# Here a desktop test without a display fails rather than skips.
+export GEMWRIGHT_REQUIRE_DISPLAY=1
 
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"
@@ -42,7 +44,7 @@ wine_stages() {
     start_wine_session
     # The long simulations are portable code, run natively under the
     # sanitizers; under Wine they would only repeat themselves, slowly.
-    ctest --test-dir "$out/windows" --output-on-failure -j "$jobs" -LE simulation
+    ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE simulation
   )
   stage "end-to-end tests"
   "$root/scripts/e2e/run-all.sh"
@@ -63,7 +65,7 @@ trap 'kill -- "-$wine_pid" 2>/dev/null || true' EXIT
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
-niced ctest --test-dir "$out/sanitize" --output-on-failure -j "$jobs"
+niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs"
 
 stage "fuzzing"
 niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

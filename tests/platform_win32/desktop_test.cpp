@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/win32/event_pump.h"
 
@@ -18,11 +20,20 @@ bool DisplayAvailable() {
   return available;
 }
 
+// The test command sets GEMWRIGHT_REQUIRE_DISPLAY=1: there a desktop test
+// that cannot make windows has failed, not passed.
+bool DisplayRequired() {
+  const char* required = std::getenv("GEMWRIGHT_REQUIRE_DISPLAY");
+  return required != nullptr && std::string_view(required) == "1";
+}
+
 }  // namespace
 
 void DesktopTest::SetUp() {
   if (!DisplayAvailable()) {
-    GTEST_SKIP() << "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+    constexpr const char* kWhy = "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+    if (DisplayRequired()) FAIL() << kWhy << "; GEMWRIGHT_REQUIRE_DISPLAY=1 makes that a failure";
+    GTEST_SKIP() << kWhy;
   }
   // Colours are compared exactly, which a display of fewer colours cannot show.
   HDC screen = GetDC(nullptr);

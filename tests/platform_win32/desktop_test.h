@@ -9,10 +9,13 @@
 
 namespace gw::win32::test {
 
-// Skips the test when windows cannot be made (Wine without an X display).
+// Skips the test when windows cannot be made (Wine without an X display),
+// or fails it when GEMWRIGHT_REQUIRE_DISPLAY=1 (as the test command sets).
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override;
+  // Whether SetUp left the test to go on: neither skipped nor failed.
+  static bool DesktopReady() { return !IsSkipped() && !HasFatalFailure(); }
 };
 
 // Pumps this thread's messages until `done` holds or `timeoutMs` passed;
