@@ -30,6 +30,11 @@ stage() {
   echo "== $1"
 }
 niced() { nice -n 19 "$@"; }
+# A label left out of a ctest run must still name tests there, or the run
+# would not be the one it says it is.
+require_label() {
+  [ "$(ctest --test-dir "$1" -N -L "$2" | grep -c '^ *Test *#')" -gt 0 ] || { echo "no test labelled $2 in $1" >&2; exit 1; }
+}
 
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
@@ -44,6 +49,7 @@ wine_stages() {
     start_wine_session
     # The long simulations are portable code, run natively under the
     # sanitizers; under Wine they would only repeat themselves, slowly.
+    require_label "$out/windows" simulation
     ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE simulation
   )
   stage "end-to-end tests"

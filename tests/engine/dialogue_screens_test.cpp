@@ -75,21 +75,38 @@ struct TurnSeen {
   std::int32_t elapsed;
 };
 
-// One turn at Speed 100 on a page showing only these colours; `where` is
-// the click rectangle's draw for x and y.
-TurnSeen PlayOn(const std::vector<std::pair<Point, Colour>>& paints, float where = 0.0f) {
-  fake::FakePlatform fake;
-  fake.SetRunning(true);
-  test::GamePage page{fake.desktop, kOrigin};
-  for (const auto& [offset, colour] : paints) page.Set(offset, colour);
-  test::ScriptedRandom random;
-  random.Queue({0.0f, where, where});  // the turn delay, then x and y
-  ScreenCopy picBack;
-  UserMouse mouse;
-  const std::int32_t start = fake.clock.Now();
-  PlayTurn(fake.Api(), random, picBack, mouse, page.Found(), 100);
-  return {fake.toolkit.LabelText(Label::lblInfo), fake.pointer.Clicks(), fake.clock.Now() - start};
+// Turns at Speed 100 on one page, each showing only the colours it is given.
+class Turns {
+ public:
+  Turns() { fake_.SetRunning(true); }
+
+  // `where` is the click rectangle's draw for x and y.
+  TurnSeen PlayOn(const std::vector<std::pair<Point, Colour>>& paints, float where = 0.0f) {
+    for (const auto& [offset, colour] : paints) page_.Set(offset, colour);
+    fake_.toolkit.SetLabelText(Label::lblInfo, "");
+    fake_.pointer.events.clear();
+    test::ScriptedRandom random;
+    random.Queue({0.0f, where, where});  // the turn delay, then x and y
+    const std::int32_t start = fake_.clock.Now();
+    PlayTurn(fake_.Api(), random, picBack_, mouse_, page_.Found(), 100);
+    for (const auto& paint : paints) page_.Set(paint.first, kFill);
+    return {fake_.toolkit.LabelText(Label::lblInfo), fake_.pointer.Clicks(), fake_.clock.Now() - start};
+  }
+
+ private:
+  static constexpr Colour kFill = Rgb(10, 10, 10);
+  fake::FakePlatform fake_;
+  test::GamePage page_{fake_.desktop, kOrigin, kFill};
+  ScreenCopy picBack_;
+  UserMouse mouse_;
+};
+
+std::string Text(Colour colour) {
+  return "(" + std::to_string(colour & 0xFF) + ", " + std::to_string((colour >> 8) & 0xFF) + ", " +
+         std::to_string((colour >> 16) & 0xFF) + ")";
 }
+
+std::string Text(Point offset) { return "(" + std::to_string(offset.x) + ", " + std::to_string(offset.y) + ")"; }
 
 // Checks that the turn acted on `dialogue`: clicked its button (at the
 // rectangle's top-left pixel), waited, or went past the gate to the board.
@@ -117,29 +134,32 @@ void ExpectNothingRecognised(const TurnSeen& turn) {
 }
 
 TEST(DialogueScreens, EachIsRecognisedByEitherOfItsColours) {
+  Turns turns;
   for (const Dialogue& dialogue : kDialogues) {
     for (const Colour first : dialogue.first.references) {
       for (const Colour second : dialogue.second.references) {
-        SCOPED_TRACE(dialogue.status + " " + std::to_string(first) + " " + std::to_string(second));
-        ExpectActedOn(dialogue, PlayOn({{dialogue.first.offset, first}, {dialogue.second.offset, second}}));
+        SCOPED_TRACE(dialogue.status + " " + Text(first) + " " + Text(second));
+        ExpectActedOn(dialogue, turns.PlayOn({{dialogue.first.offset, first}, {dialogue.second.offset, second}}));
       }
     }
   }
 }
 
 TEST(DialogueScreens, NeitherPointAloneIsEnough) {
+  Turns turns;
   for (const Dialogue& dialogue : kDialogues) {
     SCOPED_TRACE(dialogue.status);
-    ExpectNothingRecognised(PlayOn({{dialogue.first.offset, dialogue.first.references[0]}}));
-    ExpectNothingRecognised(PlayOn({{dialogue.second.offset, dialogue.second.references[0]}}));
+    ExpectNothingRecognised(turns.PlayOn({{dialogue.first.offset, dialogue.first.references[0]}}));
+    ExpectNothingRecognised(turns.PlayOn({{dialogue.second.offset, dialogue.second.references[0]}}));
   }
 }
 
 TEST(DialogueScreens, ClickRectangleFarCorner) {
+  Turns turns;
   for (const Dialogue& dialogue : kDialogues) {
     if (dialogue.kind != Kind::Click) continue;
     SCOPED_TRACE(dialogue.status);
-    const TurnSeen turn = PlayOn({{dialogue.first.offset, dialogue.first.references[0]},
+    const TurnSeen turn = turns.PlayOn({{dialogue.first.offset, dialogue.first.references[0]},
                                   {dialogue.second.offset, dialogue.second.references[0]}},
                                  kJustBelowOne);
     EXPECT_EQ(turn.clicks, (std::vector<Point>{{kOrigin.x + dialogue.anchor.x + dialogue.size.width - 1,
@@ -159,17 +179,17 @@ Colour Moved(Colour colour, int channel, int by) {
 // Every channel of every reference may differ by one less than the
 // tolerance, and not by the tolerance itself.
 TEST(DialogueScreens, ToleranceOfEachPointAndChannel) {
+  Turns turns;
   for (const Dialogue& dialogue : kDialogues) {
     const std::array<std::pair<const Probe*, const Probe*>, 2> probes{
         {{&dialogue.first, &dialogue.second}, {&dialogue.second, &dialogue.first}}};
     for (const auto& [moved, kept] : probes) {
       for (const Colour reference : moved->references) {
         for (int channel = 0; channel < 3; ++channel) {
-          SCOPED_TRACE(dialogue.status + " at " + std::to_string(moved->offset.x) + "," +
-                       std::to_string(moved->offset.y) + " colour " + std::to_string(reference) + " channel " +
-                       std::to_string(channel));
+          SCOPED_TRACE(dialogue.status + " at " + Text(moved->offset) + " colour " + Text(reference) +
+                       " channel " + std::to_string(channel));
           const auto paint = [&](int by) {
-            return PlayOn({{moved->offset, Moved(reference, channel, by)}, {kept->offset, kept->references[0]}});
+            return turns.PlayOn({{moved->offset, Moved(reference, channel, by)}, {kept->offset, kept->references[0]}});
           };
           ExpectActedOn(dialogue, paint(dialogue.tolerance - 1));
           ExpectNothingRecognised(paint(dialogue.tolerance));
@@ -182,12 +202,13 @@ TEST(DialogueScreens, ToleranceOfEachPointAndChannel) {
 // The table is tried in its order: a screen that satisfies two rows is
 // taken for the first of them.
 TEST(DialogueScreens, TheEarlierRowWins) {
+  Turns turns;
   for (std::size_t later = 1; later < kDialogues.size(); ++later) {
     const Dialogue& earlier = kDialogues[later - 1];
     const Dialogue& next = kDialogues[later];
     if (earlier.kind == Kind::Gate || next.kind == Kind::Gate) continue;
     SCOPED_TRACE(earlier.status + " before " + next.status);
-    ExpectActedOn(earlier, PlayOn({{next.first.offset, next.first.references[0]},
+    ExpectActedOn(earlier, turns.PlayOn({{next.first.offset, next.first.references[0]},
                                    {next.second.offset, next.second.references[0]},
                                    {earlier.first.offset, earlier.first.references[0]},
                                    {earlier.second.offset, earlier.second.references[0]}}));

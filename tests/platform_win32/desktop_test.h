@@ -23,6 +23,13 @@ class DesktopTest : public ::testing::Test {
 // X server draws, moves and clicks), so tests wait for results, not times.
 bool WaitUntil(const std::function<bool()>& done, std::int32_t timeoutMs = 5000);
 
+// Runs `show`, which puts up a modal box on this thread, while `user`
+// answers it from another thread. Once `user` is done, any box of this
+// thread still open is closed with OK: a box that the user did not find
+// (another title, or none in time) fails the test in seconds instead of
+// holding it until CTest's time limit.
+void AnswerBox(const std::function<void()>& show, const std::function<void()>& user);
+
 // The folder of the test executable, ending in "\"; helper programs live there.
 std::wstring TestFolder();
 
