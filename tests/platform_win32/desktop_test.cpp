@@ -41,7 +41,8 @@ BOOL CALLBACK PressOkInDialogue(HWND window, LPARAM) {
 
 void DesktopTest::SetUp() {
   if (!DisplayAvailable()) {
-    constexpr const char* kWhy = "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+    constexpr const char* kWhy =
+        "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
     if (DisplayRequired()) FAIL() << kWhy << "; GEMWRIGHT_REQUIRE_DISPLAY=1 makes that a failure";
     GTEST_SKIP() << kWhy;
   }
