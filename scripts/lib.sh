@@ -51,7 +51,8 @@ start_virtual_display() {
     sleep 0.1
     waited=$((waited + 1))
   done
-  export DISPLAY=":$(cat "$number_file")"
+  DISPLAY=":$(cat "$number_file")"
+  export DISPLAY
   xdpyinfo >/dev/null 2>&1 || display_failed "the display $DISPLAY does not answer (xdpyinfo)"
 }
 
