@@ -36,6 +36,9 @@ require_label() {
   [ "$(ctest --test-dir "$1" -N -L "$2" | grep -c '^ *Test *#')" -gt 0 ] || { echo "no test labelled $2 in $1" >&2; exit 1; }
 }
 
+stage "format of the C++ sources"
+"$root/scripts/check-format.sh"
+
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
