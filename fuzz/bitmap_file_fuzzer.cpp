@@ -48,13 +48,6 @@ bool DeclaresHugePng(std::string_view file) {
   return field(16) * field(20) > kMaxFuzzedPixels;
 }
 
-RowSource RowsOf(const Bitmap& picture) {
-  return [&picture](std::int32_t y, std::span<Colour> row) {
-    const auto from = static_cast<std::ptrdiff_t>(y) * picture.size.width;
-    std::copy_n(picture.pixels.begin() + from, row.size(), row.begin());
-  };
-}
-
 void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size size, inspect::PictureFormat format) {
   std::string file;
   const bool written =
@@ -84,7 +77,7 @@ void CheckPicture(const Bitmap& picture, Point origin, Switches switches) {
   GW_FUZZ_CHECK(picture.pixels.size() == static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height));
   for (const Colour pixel : picture.pixels) GW_FUZZ_CHECK((static_cast<std::uint32_t>(pixel) >> 24) == 0);
 
-  for (const std::string& file : {EncodeBitmap(picture), EncodePng(size, RowsOf(picture))}) {
+  for (const std::string& file : {EncodeBitmap(picture), EncodePng(picture)}) {
     auto again = DecodePicture(file);
     const Bitmap* reread = std::get_if<Bitmap>(&again);
     GW_FUZZ_CHECK(reread != nullptr && reread->size == size && reread->pixels == picture.pixels);
@@ -110,9 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto x = static_cast<std::int32_t>(input.U32());
   const auto y = static_cast<std::int32_t>(input.U32());
   const std::uint8_t bits = input.Byte();
-  const gw::fuzz::Switches switches{(bits & 1) != 0,
-                                    (bits & 2) != 0 ? gw::inspect::PictureFormat::Png : gw::inspect::PictureFormat::Bitmap,
-                                    (bits & 4) != 0};
+  const gw::fuzz::Switches switches{
+      (bits & 1) != 0, (bits & 2) != 0 ? gw::inspect::PictureFormat::Png : gw::inspect::PictureFormat::Bitmap,
+      (bits & 4) != 0};
   const std::string_view file = input.Rest();
   if (gw::fuzz::DeclaresHugePng(file)) return 0;
   auto decoded = gw::DecodePicture(file);

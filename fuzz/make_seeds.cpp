@@ -1,6 +1,5 @@
 // Writes the seed corpus of the fuzz targets: make-fuzz-seeds CORPUS_DIR.
 // The seeds are committed; run this again after a change of an input layout.
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,7 +49,8 @@ std::string SettingsFile(std::size_t length, int speed, int frequency, int durat
   for (std::size_t i = 0; i < length; ++i) file[i] = static_cast<char>((i * 7 + 3) % 256);
   const SettingPositions& at = kSettingPositions;
   for (auto [position, value] : {std::pair{at.speed, speed}, {at.frequency, frequency}, {at.duration, duration}}) {
-    if (static_cast<std::size_t>(position) <= length) file[static_cast<std::size_t>(position - 1)] = static_cast<char>(value);
+    if (static_cast<std::size_t>(position) <= length)
+      file[static_cast<std::size_t>(position - 1)] = static_cast<char>(value);
   }
   return file;
 }
@@ -69,7 +69,8 @@ void SettingsSeeds(const fs::path& folder) {
 
 Bitmap Pattern(Size size) {
   Bitmap picture{size, {}};
-  for (int i = 0; i < size.width * size.height; ++i) picture.pixels.push_back(Rgb(i * 40 % 256, i * 90 % 256, i * 7 % 256));
+  for (int i = 0; i < size.width * size.height; ++i)
+    picture.pixels.push_back(Rgb(i * 40 % 256, i * 90 % 256, i * 7 % 256));
   return picture;
 }
 
@@ -84,12 +85,6 @@ std::string WithOrigin(const std::string& file, Point origin, unsigned switches 
       .U8(switches)
       .Append(file)
       .text;
-}
-
-std::string Png(const Bitmap& picture) {
-  return EncodePng(picture.size, [&](std::int32_t y, std::span<Colour> row) {
-    std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.size.width, row.size(), row.begin());
-  });
 }
 
 // A screen check's two points in their colours, on a picture whose top-left
@@ -107,7 +102,8 @@ Bitmap ScreenCheckBitmap(const ScreenCheck& check, Point corner, Size size) {
 std::string ScreenCheckPicture(const ScreenCheck& check, Point corner, Size size, bool png = false) {
   const Bitmap picture = ScreenCheckBitmap(check, corner, size);
   const Point origin{-corner.x, -corner.y};
-  return png ? WithOrigin(Png(picture), origin, kAnnotate | kAsPng | kSearch) : WithOrigin(EncodeBitmap(picture), origin);
+  return png ? WithOrigin(EncodePng(picture), origin, kAnnotate | kAsPng | kSearch)
+             : WithOrigin(EncodeBitmap(picture), origin);
 }
 
 // 32 bits per pixel, top-down, with the standard channel masks.
@@ -130,7 +126,7 @@ void BitmapSeeds(const fs::path& folder) {
   Write(folder, "near_int32_limits.bmp", WithOrigin(small, {-2147483647 - 1, 2147483647}));
   Write(folder, "back_button.bmp", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}));
   Write(folder, "continue_game.bmp", ScreenCheckPicture(kScreenChecks[0], {395, 120}, {8, 60}));
-  const std::string smallPng = Png(Pattern({5, 3}));
+  const std::string smallPng = EncodePng(Pattern({5, 3}));
   Write(folder, "small.png", WithOrigin(smallPng, {0, 0}, kAnnotate | kAsPng));
   Write(folder, "truncated.png", WithOrigin(smallPng.substr(0, smallPng.size() - 5), {0, 0}));
   Write(folder, "back_button.png", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}, true));
@@ -173,8 +169,8 @@ std::string TurnInput(const TurnSeed& s, const std::string& painted) {
   b.U16(static_cast<unsigned>(s.screen.width)).U16(static_cast<unsigned>(s.screen.height));
   b.U8(s.whereX).U32(s.x).U8(s.whereY).U32(s.y);
   b.U8(static_cast<unsigned>(s.speed)).U16(static_cast<unsigned>(s.stopAfterMs)).U8(s.switches);
-  for (std::uint32_t draw : {0x80000000u, 0x20000000u, 0xF0000000u, 0x00000100u, 0x55555555u, 0xAAAAAAAAu,
-                             0xFFFFFF00u, 0x40000000u}) {
+  for (std::uint32_t draw :
+       {0x80000000u, 0x20000000u, 0xF0000000u, 0x00000100u, 0x55555555u, 0xAAAAAAAAu, 0xFFFFFF00u, 0x40000000u}) {
     b.U32(draw);
   }
   b.Append(painted);

@@ -47,6 +47,9 @@ std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes);
 // Writes a bottom-up 24-bit bitmap file row by row; false when `write` failed.
 bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write);
 
+// The rows of a picture, for the writers; the picture must outlive them.
+RowSource RowsOf(const Bitmap& bitmap);
+
 // A bottom-up 24-bit bitmap file of the picture.
 std::string EncodeBitmap(const Bitmap& bitmap);
 

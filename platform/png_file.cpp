@@ -49,7 +49,8 @@ std::optional<std::string> HeaderProblem(std::string_view file) {
   constexpr std::size_t kHeaderLength = 13;
   constexpr std::size_t kWidthAt = 16;
   constexpr std::size_t kHeightAt = 20;
-  if (BigEndian32(file, kPngSignature.size()) != kHeaderLength) return "damaged PNG file (header chunk of a wrong length)";
+  if (BigEndian32(file, kPngSignature.size()) != kHeaderLength)
+    return "damaged PNG file (header chunk of a wrong length)";
   const std::int64_t width = BigEndian32(file, kWidthAt);
   const std::int64_t height = BigEndian32(file, kHeightAt);
   if (width == 0 || height == 0) return "PNG picture has no pixels";
@@ -59,8 +60,8 @@ std::optional<std::string> HeaderProblem(std::string_view file) {
   int w = 0;
   int h = 0;
   int channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &w,
-                             &h, &channels)) {
+  if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &w, &h,
+                             &channels)) {
     return "unsupported or damaged PNG header";
   }
   return std::nullopt;
@@ -90,7 +91,8 @@ std::variant<Bitmap, std::string> Decode(std::string_view file) {
 
 }  // namespace
 
-std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read, std::optional<std::uint64_t> available) {
+std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read,
+                                                        std::optional<std::uint64_t> available) {
   std::string file(kPngSignature);
   std::string type;
   if (auto problem = ReadChunk(read, file, available, type)) return *problem;
@@ -124,5 +126,7 @@ std::string EncodePng(Size size, const RowSource& rows) {
   }
   return file;
 }
+
+std::string EncodePng(const Bitmap& bitmap) { return EncodePng(bitmap.size, RowsOf(bitmap)); }
 
 }  // namespace gw

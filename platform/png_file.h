@@ -23,5 +23,6 @@ std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read, 
 // A PNG file of 8-bit RGB pixels. Made whole in memory (the encoder needs
 // every row at once); throws std::bad_alloc when it does not fit.
 std::string EncodePng(Size size, const RowSource& rows);
+std::string EncodePng(const Bitmap& bitmap);
 
 }  // namespace gw

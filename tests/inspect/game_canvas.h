@@ -28,8 +28,8 @@ inline practice::PageState RandomBoardPage(std::uint64_t seed) {
 }
 
 inline Bitmap Canvas(Size size) {
-  return {size, std::vector<Colour>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
-                                    kDesktop)};
+  return {size,
+          std::vector<Colour>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), kDesktop)};
 }
 
 inline void Paste(Bitmap& canvas, const practice::PageImage& page, Point origin) {

@@ -46,12 +46,7 @@ Outcome Inspect(const std::vector<std::string>& args) {
 
 std::string Text(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-std::string FileOf(const Bitmap& picture, bool png) {
-  return png ? EncodePng(picture.size, [&](std::int32_t y, std::span<Colour> row) {
-    std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.size.width, row.size(), row.begin());
-  })
-             : EncodeBitmap(picture);
-}
+std::string FileOf(const Bitmap& picture, bool png) { return png ? EncodePng(picture) : EncodeBitmap(picture); }
 
 struct BoardCase {
   const char* name;
@@ -146,8 +141,8 @@ TEST(GameSearch, ListsEveryPlaceWhenSeveralFitAndNoneWhenNothingDoes) {
     } else if (expected.size() > 1) {
       EXPECT_EQ(text.status, kSeveralPlaces);
       EXPECT_EQ(json.status, kSeveralPlaces);
-      std::string list = "The game fits " + std::to_string(expected.size()) +
-                         " places in the picture; give one with --origin X,Y:\n";
+      std::string list =
+          "The game fits " + std::to_string(expected.size()) + " places in the picture; give one with --origin X,Y:\n";
       std::string candidates;
       for (const Point p : expected) {
         list += "  " + Text(p) + "  board (check 14)\n";

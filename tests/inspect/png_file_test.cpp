@@ -18,12 +18,6 @@ Bitmap Sample(Size size) {
   return b;
 }
 
-std::string Png(const Bitmap& b) {
-  return EncodePng(b.size, [&](std::int32_t y, std::span<Colour> row) {
-    std::copy_n(b.pixels.begin() + static_cast<std::ptrdiff_t>(y) * b.size.width, row.size(), row.begin());
-  });
-}
-
 void PutBig32(std::string& s, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
@@ -38,7 +32,7 @@ std::string WithSize(std::string file, std::uint32_t width, std::uint32_t height
 TEST(PngFile, RoundTripsAndIsToldFromABitmapByItsBytes) {
   for (const Size size : {Size{1, 1}, Size{3, 2}, Size{5, 7}, Size{848, 3}}) {
     const Bitmap original = Sample(size);
-    for (const std::string& file : {Png(original), EncodeBitmap(original)}) {
+    for (const std::string& file : {EncodePng(original), EncodeBitmap(original)}) {
       auto decoded = DecodePicture(file);
       ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
       EXPECT_EQ(std::get<Bitmap>(decoded).size, original.size);
@@ -48,7 +42,7 @@ TEST(PngFile, RoundTripsAndIsToldFromABitmapByItsBytes) {
 }
 
 TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
-  const std::string good = Png(Sample({4, 4}));
+  const std::string good = EncodePng(Sample({4, 4}));
   std::string noHeader = good;
   noHeader.replace(12, 4, "tEXt");
   std::string damagedPixels = good;
@@ -73,7 +67,7 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
       {hugeChunk, "damaged PNG file (chunk length out of range)"},
       {WithSize(good, 0, 4), "PNG picture has no pixels"},
       {WithSize(good, 4, 0), "PNG picture has no pixels"},
-      {WithSize(good, 40000, 1), "PNG picture is too large"},       // wider than any screen, though few pixels
+      {WithSize(good, 40000, 1), "PNG picture is too large"},        // wider than any screen, though few pixels
       {WithSize(good, 0x80000001u, 1), "PNG picture is too large"},  // negative to a reader of signed fields
       {WithSize(good, 32768, 32768), "PNG picture is too large"},    // within each side, not in all
       {WithSize(good, 16384, 8193), "PNG picture is too large"},
@@ -91,7 +85,7 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
 
 TEST(PngFile, ReadsNothingPastItsEndChunk) {
   const Bitmap picture = Sample({5, 3});
-  const std::string file = Png(picture);
+  const std::string file = EncodePng(picture);
   std::size_t taken = 0;
   const ByteReader endless = [&](std::span<char> into) {
     for (char& c : into) c = taken < file.size() ? file[taken] : '\0', ++taken;

@@ -71,7 +71,8 @@ void MarkBoard(Canvas& canvas, const Report& r) {
     for (int x = 1; x <= kBoardSize; ++x) {
       const Point ref = CellReferencePoint(r.origin, {x, y});
       canvas.Box(ref, pitch, pitch, kCellOutline);
-      for (const Point offset : CellSampleOffsets()) canvas.Dot(std::int64_t{ref.x} + offset.x, std::int64_t{ref.y} + offset.y, kOther);
+      for (const Point offset : CellSampleOffsets())
+        canvas.Dot(std::int64_t{ref.x} + offset.x, std::int64_t{ref.y} + offset.y, kOther);
       canvas.Box(Offset(ref, kBlockedTest.offset), 1, 1, kOther);
       if (!r.board) continue;
       const std::int16_t test = r.board->DecidedBy[x][y];
@@ -119,9 +120,8 @@ PictureFormat FormatForName(std::string_view path) {
   constexpr std::string_view kPng = ".png";
   if (path.size() < kPng.size()) return PictureFormat::Bitmap;
   const std::string_view ending = path.substr(path.size() - kPng.size());
-  const bool png = std::ranges::equal(ending, kPng, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
+  const bool png =
+      std::ranges::equal(ending, kPng, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
   return png ? PictureFormat::Png : PictureFormat::Bitmap;
 }
 

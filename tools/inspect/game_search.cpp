@@ -86,7 +86,9 @@ std::optional<Fit> FitAt(const ScreenCopy& copy, Point origin) {
 }
 
 // One number per point, for looking neighbours up.
-std::uint64_t Key(Point p) { return std::uint64_t{static_cast<std::uint32_t>(p.y)} << 32 | static_cast<std::uint32_t>(p.x); }
+std::uint64_t Key(Point p) {
+  return std::uint64_t{static_cast<std::uint32_t>(p.y)} << 32 | static_cast<std::uint32_t>(p.x);
+}
 
 // Groups the fits (in reading order) into neighbours of one screen, each
 // given by its strongest; the result stays in reading order.

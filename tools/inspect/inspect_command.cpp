@@ -3,8 +3,8 @@
 #include <new>
 
 #include "platform/picture_file.h"
-#include "tools/inspect/game_search.h"
 #include "tools/inspect/annotate.h"
+#include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"
 #include "tools/inspect/picture_files.h"
 #include "tools/inspect/report.h"
@@ -86,9 +86,8 @@ class Command {
                                                        const Report& report) {
     const Size size{static_cast<std::int32_t>(copy.Area().Width()), static_cast<std::int32_t>(copy.Area().Height())};
     const Marks marks = Annotate(size, report);
-    return ReplaceFile(path, [&](const ByteWriter& write) {
-      return WriteAnnotated(copy, marks, FormatForName(path), write);
-    });
+    return ReplaceFile(
+        path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, FormatForName(path), write); });
   }
 
   int Print(const std::string& report) {

@@ -100,8 +100,12 @@ Placement PlaceGameArea(const Rect& picture, Point origin) {
 }
 
 Report Inspect(const ScreenCopy& copy, Point origin) {
-  Report report{origin, RecogniseScreen(copy, origin), std::nullopt, std::nullopt,
-                PlaceGameArea(copy.Area(), origin) == Placement::PartlyOutside, std::nullopt};
+  Report report{origin,
+                RecogniseScreen(copy, origin),
+                std::nullopt,
+                std::nullopt,
+                PlaceGameArea(copy.Area(), origin) == Placement::PartlyOutside,
+                std::nullopt};
   if (report.decision.boardVisible) {
     report.board = ReadBoard(copy, origin);
     report.move = ChooseMove(*report.board);
@@ -145,8 +149,8 @@ std::string FormatText(const Report& r) {
 std::string FormatJson(const Report& r) {
   std::ostringstream out;
   const ScreenDecision& d = r.decision;
-  out << "{\"origin\": " << JsonPoint(r.origin) << ", \"screen\": " << JsonString(ScreenName(d)) << ", \"row\": " << RowNumber(*d.check)
-      << ", \"action\": " << JsonString(ActionName(d));
+  out << "{\"origin\": " << JsonPoint(r.origin) << ", \"screen\": " << JsonString(ScreenName(d))
+      << ", \"row\": " << RowNumber(*d.check) << ", \"action\": " << JsonString(ActionName(d));
   if (d.check->action == CheckAction::Click) {
     const Rect c = ClickRect(r);
     out << ", \"click\": {\"left\": " << c.left << ", \"top\": " << c.top << ", \"width\": " << c.Width()
