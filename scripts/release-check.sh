@@ -23,11 +23,10 @@ copy_tree() {
   fi
 }
 
-# release FOLDER [ENV...]: the package made from a copy of the tree there.
+# release FOLDER [ENV...]: the package made from the copy of the tree there.
 release() {
   local tree=$1
   shift
-  copy_tree "$tree"
   (cd "$tree" && env "$@" GEMWRIGHT_OUT="$tree/out" scripts/release.sh >"$tree.log" 2>&1) ||
     { tail -30 "$tree.log" >&2; e2e_fail "scripts/release.sh failed in $tree"; }
 }
@@ -40,6 +39,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
+# Both copies first, so that an edit made meanwhile cannot tell them apart.
+copy_tree "$work/first/gemwright"
+(umask 077 && copy_tree "$work/second-copy/src")
 started=$SECONDS
 release "$work/first/gemwright" TZ=UTC
 (umask 077 && release "$work/second-copy/src" TZ=Pacific/Chatham)
