@@ -11,6 +11,7 @@
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_windows.h"
 #include "tests/contract/desktop_world.h"
+#include "tests/contract/win32_desktop_check.h"
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/test_window.h"
 
@@ -21,16 +22,6 @@ using win32::test::TestWindow;
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle HandleOf(HWND window) { return reinterpret_cast<WindowHandle>(window); }
-
-// The desktop tests' own check that windows can be made and colours shown
-// exactly, run for the test at hand.
-class DesktopCheck final : public win32::test::DesktopTest {
- public:
-  void Run() { SetUp(); }
-
- private:
-  void TestBody() override {}
-};
 
 class Win32DesktopWorld final : public DesktopWorld {
  public:
@@ -89,8 +80,7 @@ class Win32DesktopWorld final : public DesktopWorld {
 }  // namespace
 
 std::unique_ptr<DesktopWorld> MakeDesktopWorld() {
-  DesktopCheck().Run();
-  if (testing::Test::IsSkipped() || testing::Test::HasFatalFailure()) return nullptr;
+  if (!DesktopReady()) return nullptr;
   return std::make_unique<Win32DesktopWorld>();
 }
 
