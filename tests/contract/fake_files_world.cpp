@@ -16,7 +16,10 @@ class FakeFilesWorld final : public FilesWorld {
     const auto it = files_.files.find(path);
     return it == files_.files.end() ? std::nullopt : std::optional(it->second);
   }
-  void MakeReadOnly(const std::string& path) override { files_.permissions[path].writable = false; }
+  bool MakeReadOnly(const std::string& path) override {
+    files_.permissions[path].writable = false;
+    return true;
+  }
 
  private:
   fake::FakeFiles files_;

@@ -45,7 +45,9 @@ TEST_P(ReplaceContract, LeavesTheOldOrTheNewContentWhole) {
   const ReplaceCase& c = GetParam();
   const std::string path = world->PathOf("Marrowvane.sav");
   if (c.before) world->Put(path, *c.before);
-  if (c.readOnly) world->MakeReadOnly(path);
+  if (c.readOnly && !world->MakeReadOnly(path)) {
+    GTEST_SKIP() << "the system lets this user write read-only files";
+  }
 
   const WriteResult result = world->Files().ReplaceFile(path, kNew);
 

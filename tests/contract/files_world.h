@@ -20,8 +20,10 @@ class FilesWorld {
   // when there is no such file.
   virtual void Put(const std::string& path, const std::string& bytes) = 0;
   virtual std::optional<std::string> Content(const std::string& path) = 0;
-  // The file's owner forbids writing it (the read-only attribute).
-  virtual void MakeReadOnly(const std::string& path) = 0;
+  // The file's owner forbids writing it (the read-only attribute); gives
+  // whether the system then refuses this user to write it (root under Wine
+  // is not refused).
+  virtual bool MakeReadOnly(const std::string& path) = 0;
 };
 
 std::unique_ptr<FilesWorld> MakeFilesWorld();

@@ -44,9 +44,10 @@ class StdFilesWorld final : public FilesWorld {
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  void MakeReadOnly(const std::string& path) override {
+  bool MakeReadOnly(const std::string& path) override {
     fs::permissions(FromUtf8(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
+    return !std::ofstream(FromUtf8(path), std::ios::binary | std::ios::app);
   }
 
  private:
