@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ScrollContract, testing::ValuesIn(kScrollCases)
 
 // A timer switched on and off, then left to run for three of its intervals:
 // it fires about once an interval while on (a real desktop may be a little
-// late, never early), not at all while off, and the others stay quiet.
+// late, never ahead of the schedule), not at all while off, and the others
+// stay quiet.
 struct TimerCase {
   const char* name;
   Timer timer;
@@ -272,10 +273,11 @@ TEST_P(TimerContract, FiresOnItsIntervalOnlyWhileEnabled) {
   }
   ASSERT_GE(events.timers.size(), 2u);
   EXPECT_LE(events.timers.size(), 3u);
-  std::int32_t previous = start;
-  for (const auto& [timer, at] : events.timers) {
-    EXPECT_GE(Elapsed(previous, at), c.intervalMs * 9 / 10) << "fired early";
-    previous = at;
+  // The n-th firing keeps the timer's schedule: a late one may be followed
+  // by one that comes sooner, but none runs ahead of it.
+  for (std::size_t n = 1; n <= events.timers.size(); ++n) {
+    EXPECT_GE(Elapsed(start, events.timers[n - 1].second), static_cast<std::int32_t>(n) * c.intervalMs * 9 / 10)
+        << "firing " << n << " came early";
   }
 }
 
