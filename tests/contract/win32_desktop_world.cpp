@@ -2,6 +2,8 @@
 // the system pointer and keyboard.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -27,7 +29,7 @@ class Win32DesktopWorld final : public DesktopWorld {
  public:
   ~Win32DesktopWorld() override {
     // Nothing held over to the next test: no key, no button, no window.
-    HoldControl(false);
+    if (controlHeld_) HoldControl(false);
     if (pointer_.IsButtonDown()) pointer_.ReleaseLeftButton();
     windows_.clear();
     win32::PumpThreadMessages(0);
@@ -53,12 +55,15 @@ class Win32DesktopWorld final : public DesktopWorld {
   void SetShown(WindowHandle window, bool shown) override {
     ShowWindow(ToHwnd(window), shown ? SW_SHOWNOACTIVATE : SW_HIDE);
   }
-  void HoldControl(bool down) override { keybd_event(VK_CONTROL, 0, down ? 0 : KEYEVENTF_KEYUP, 0); }
+  void HoldControl(bool down) override {
+    keybd_event(VK_CONTROL, 0, down ? 0 : KEYEVENTF_KEYUP, 0);
+    controlHeld_ = down;
+  }
 
+  // Read from a window Open made: all of them share one class.
   std::string WindowClass() override {
     wchar_t name[256] = {};
-    const WindowHandle any = windows_.empty() ? 0 : windows_.begin()->first;
-    GetClassNameW(ToHwnd(any), name, 256);
+    if (!windows_.empty()) GetClassNameW(ToHwnd(windows_.begin()->first), name, 256);
     return win32::Narrow(name);
   }
   std::string RenderClass() override { return win32::Narrow(win32::test::kRenderClass); }
@@ -75,6 +80,7 @@ class Win32DesktopWorld final : public DesktopWorld {
   win32::Win32Pointer pointer_;
   win32::Win32Keys keys_;
   std::map<WindowHandle, std::unique_ptr<TestWindow>> windows_;
+  bool controlHeld_ = false;
 };
 
 }  // namespace

@@ -125,7 +125,8 @@ using PointContract = DesktopContractTable<PointCase>;
 
 TEST_P(PointContract, NamesTheTopmostDeepestShownWindow) {
   const PointCase& c = GetParam();
-  const WindowHandle browser = world->Open({.title = "Jewels | Covered browser", .outer = kBrowser, .renderChild = true});
+  const WindowHandle browser =
+      world->Open({.title = "Jewels | Covered browser", .outer = kBrowser, .renderChild = true});
   const WindowHandle cover = world->Open({.title = "Jewels | Cover", .outer = kCover});
   const WindowHandle render = world->RenderChild(browser);
   if (c.under == Under::NoneOfThese) {
