@@ -167,7 +167,9 @@ TEST_P(ReachContract, OnlyWhatAUserCouldChooseReachesTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, ReachContract, testing::ValuesIn(kReachCases), kCaseName);
 
-// Each label: its height at design, and texts read back exactly.
+// Each label: its height at design, texts read back exactly, and one height
+// for every text of one line. That height is a line of the label's font,
+// which under Wine's stand-in fonts is a pixel less than at design.
 struct LabelCase {
   const char* name;
   Label label;
@@ -183,12 +185,15 @@ const LabelCase kLabelCases[] = {
 
 using LabelContract = ToolkitContractTable<LabelCase>;
 
-TEST_P(LabelContract, HasItsDesignHeightAndReadsBackItsText) {
+TEST_P(LabelContract, HasItsDesignHeightAndOneHeightForALineOfText) {
   const LabelCase& c = GetParam();
   EXPECT_EQ(world->Window().LabelHeight(c.label), c.designHeight);
+  world->Window().SetLabelText(c.label, "Paused");
+  const int oneLine = world->Window().LabelHeight(c.label);
   for (const char* text : {"Click Start to begin", "", "Gr\xC3\xBC\xC3\x9F & Co", "Speed  95"}) {
     world->Window().SetLabelText(c.label, text);
     EXPECT_EQ(world->Window().LabelText(c.label), text);
+    EXPECT_EQ(world->Window().LabelHeight(c.label), oneLine) << text;
   }
 }
 
