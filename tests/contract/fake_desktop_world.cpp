@@ -9,8 +9,7 @@
 namespace gw::contract {
 namespace {
 
-constexpr std::array<Colour, 4> kQuarters = {Rgb(200, 30, 40), Rgb(20, 180, 60), Rgb(10, 40, 220),
-                                             Rgb(250, 240, 100)};
+constexpr std::array<Colour, 4> kQuarters = {Rgb(200, 30, 40), Rgb(20, 180, 60), Rgb(10, 40, 220), Rgb(250, 240, 100)};
 constexpr char kWindowClass[] = "ContractWindow";
 constexpr char kRenderClass[] = "ContractRender";
 constexpr char kHiddenClass[] = "ContractHidden";

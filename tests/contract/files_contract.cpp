@@ -33,7 +33,7 @@ void PrintTo(const ReplaceCase& c, std::ostream* out) { *out << c.name; }
 const ReplaceCase kReplaceCases[] = {
     {"CreatesAMissingFile", std::nullopt, false, true},
     {"ReplacesALongerFileWhole", kOld, false, true},
-    {"ReplacesAShorterFileWhole", "\r\n\x1A" "abc", false, true},
+    {"ReplacesAShorterFileWhole", "\r\n\x1A-abc", false, true},
     {"ReplacesAnEmptyFile", "", false, true},
     {"RefusesAReadOnlyFile", kOld, true, false},
     {"RefusesAnEmptyReadOnlyFile", "", true, false},

@@ -31,13 +31,13 @@ struct PixelCase {
 void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 
 const PixelCase kPixelCases[] = {
-    {"TopLeftCorner", {200, 150}, 0},       {"TopLeftQuarterEnd", {299, 199}, 0},
-    {"TopRightStart", {300, 150}, 1},       {"TopRightCorner", {399, 150}, 1},
-    {"TopRightQuarterEnd", {399, 199}, 1},  {"BottomLeftQuarterEnd", {299, 249}, 2},
-    {"BottomLeftCorner", {200, 249}, 2},    {"BottomLeftStart", {200, 200}, 2},
-    {"BottomRightStart", {300, 200}, 3},    {"BottomRightCorner", {399, 249}, 3},
-    {"LeftOfTheWindow", {199, 150}, -1},    {"AboveTheWindow", {200, 149}, -1},
-    {"RightOfTheWindow", {400, 249}, -1},   {"BelowTheWindow", {399, 250}, -1},
+    {"TopLeftCorner", {200, 150}, 0},      {"TopLeftQuarterEnd", {299, 199}, 0},
+    {"TopRightStart", {300, 150}, 1},      {"TopRightCorner", {399, 150}, 1},
+    {"TopRightQuarterEnd", {399, 199}, 1}, {"BottomLeftQuarterEnd", {299, 249}, 2},
+    {"BottomLeftCorner", {200, 249}, 2},   {"BottomLeftStart", {200, 200}, 2},
+    {"BottomRightStart", {300, 200}, 3},   {"BottomRightCorner", {399, 249}, 3},
+    {"LeftOfTheWindow", {199, 150}, -1},   {"AboveTheWindow", {200, 149}, -1},
+    {"RightOfTheWindow", {400, 249}, -1},  {"BelowTheWindow", {399, 250}, -1},
 };
 
 class CopyContract : public DesktopContractTable<PixelCase> {

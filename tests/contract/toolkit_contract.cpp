@@ -63,11 +63,16 @@ struct CaptionCase {
 void PrintTo(const CaptionCase& c, std::ostream* out) { *out << c.name; }
 
 const CaptionCase kCaptionCases[] = {
-    {"mnuOptions", MenuItem::mnuOptions, "&Options"}, {"mnuGame", MenuItem::mnuGame, "&Game"},
-    {"mnuSpeed", MenuItem::mnuSpeed, "&Speed"},       {"mnuSnoozy", MenuItem::mnuSnoozy, "&Snoozy"},
-    {"mnuFrequency", MenuItem::mnuFrequency, "&Frequency"}, {"mnuDuration", MenuItem::mnuDuration, "&Duration"},
-    {"mnuPicture", MenuItem::mnuPicture, "&Picture"}, {"mnuAbout", MenuItem::mnuAbout, "&About"},
-    {"mnuQuit", MenuItem::mnuQuit, "&Quit"},          {"mnuStart", MenuItem::mnuStart, "&Start"},
+    {"mnuOptions", MenuItem::mnuOptions, "&Options"},
+    {"mnuGame", MenuItem::mnuGame, "&Game"},
+    {"mnuSpeed", MenuItem::mnuSpeed, "&Speed"},
+    {"mnuSnoozy", MenuItem::mnuSnoozy, "&Snoozy"},
+    {"mnuFrequency", MenuItem::mnuFrequency, "&Frequency"},
+    {"mnuDuration", MenuItem::mnuDuration, "&Duration"},
+    {"mnuPicture", MenuItem::mnuPicture, "&Picture"},
+    {"mnuAbout", MenuItem::mnuAbout, "&About"},
+    {"mnuQuit", MenuItem::mnuQuit, "&Quit"},
+    {"mnuStart", MenuItem::mnuStart, "&Start"},
     {"mnuSave", MenuItem::mnuSave, "&Save"},
 };
 
@@ -139,7 +144,9 @@ const ReachCase kReachCases[] = {
      {{MenuItem::mnuOptions, Change::Enable}, {MenuItem::mnuQuit, Change::Hide}, {MenuItem::mnuQuit, Change::Show}},
      MenuItem::mnuQuit,
      true},
-    {"EnabledButHidden", {{MenuItem::mnuStart, Change::Enable}, {MenuItem::mnuStart, Change::Hide}}, MenuItem::mnuStart,
+    {"EnabledButHidden",
+     {{MenuItem::mnuStart, Change::Enable}, {MenuItem::mnuStart, Change::Hide}},
+     MenuItem::mnuStart,
      false},
     {"EnabledAgain",
      {{MenuItem::mnuStart, Change::Enable},
@@ -229,7 +236,7 @@ struct ScrollCase {
 void PrintTo(const ScrollCase& c, std::ostream* out) { *out << c.name; }
 
 const ScrollCase kScrollCases[] = {
-    {"Inside", 40, 40, 1}, {"Maximum", 100, 100, 1}, {"AboveTheRange", 150, 100, 1},
+    {"Inside", 40, 40, 1},       {"Maximum", 100, 100, 1}, {"AboveTheRange", 150, 100, 1},
     {"BelowTheRange", -5, 0, 0}, {"Unchanged", 0, 0, 0},
 };
 

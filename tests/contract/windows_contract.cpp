@@ -23,15 +23,19 @@ struct LookupCase {
 void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kChrome = "Jewels | Test page - Google Chrome";
-const std::vector<std::string> kChoices = {"Jewels | Second choice", "Jewels | First choice",
-                                           "Jewels | Second choice"};
+const std::vector<std::string> kChoices = {"Jewels | Second choice", "Jewels | First choice", "Jewels | Second choice"};
 
 const LookupCase kLookupCases[] = {
     {"ExactTitle", {kChrome}, {kChrome}, 0},
     {"NotAPrefix", {kChrome}, {"Jewels | Test page"}, std::nullopt},
     {"NotALongerTitle", {kChrome}, {"Jewels | Test page - Google Chrome x"}, std::nullopt},
     {"NotInOtherCase", {kChrome}, {"jewels | test page - google chrome"}, std::nullopt},
-    {"Utf8Title", {"Jewels \xE2\x80\x93 Gr\xC3\xBC\xC3\x9F" "e"}, {"Jewels \xE2\x80\x93 Gr\xC3\xBC\xC3\x9F" "e"}, 0},
+    {"Utf8Title",
+     {"Jewels \xE2\x80\x93 Gr\xC3\xBC\xC3\x9F"
+      "e"},
+     {"Jewels \xE2\x80\x93 Gr\xC3\xBC\xC3\x9F"
+      "e"},
+     0},
     {"EarlierTitleBeforeHigherWindow",
      kChoices,
      {"Jewels | No such window", "Jewels | First choice", "Jewels | Second choice"},
