@@ -54,6 +54,8 @@ FakeToolkit::FakeToolkit(FakeClock& clock) : clock_(clock) {
 }
 
 bool FakeToolkit::ChooseMenu(MenuItem item) {
+  // A menu that holds items only opens; a command comes from an item without any.
+  if (std::find(kParent.begin(), kParent.end(), static_cast<int>(item)) != kParent.end()) return false;
   for (int i = static_cast<int>(item); i >= 0; i = kParent[static_cast<std::size_t>(i)]) {
     const MenuState& menu = menus_[static_cast<std::size_t>(i)];
     if (!menu.enabled || !menu.visible) return false;
