@@ -12,6 +12,7 @@
 #include "engine/move_search.h"
 #include "engine/screen_checks.h"
 #include "platform/bitmap_file.h"
+#include "platform/png_file.h"
 #include "random_boards.h"
 #include "settings/settings_text.h"
 
@@ -48,7 +49,8 @@ std::string SettingsFile(std::size_t length, int speed, int frequency, int durat
   for (std::size_t i = 0; i < length; ++i) file[i] = static_cast<char>((i * 7 + 3) % 256);
   const SettingPositions& at = kSettingPositions;
   for (auto [position, value] : {std::pair{at.speed, speed}, {at.frequency, frequency}, {at.duration, duration}}) {
-    if (static_cast<std::size_t>(position) <= length) file[static_cast<std::size_t>(position - 1)] = static_cast<char>(value);
+    if (static_cast<std::size_t>(position) <= length)
+      file[static_cast<std::size_t>(position - 1)] = static_cast<char>(value);
   }
   return file;
 }
@@ -62,33 +64,46 @@ void SettingsSeeds(const fs::path& folder) {
   Write(folder, "unreadable", Bytes().U8(4).Append(valid).text);
 }
 
-// --- bitmap_file: the origin, a byte of switches (1: annotate), then the file.
+// --- bitmap_file: the origin, a byte of switches (1: annotate, 2: as PNG,
+// 4: search for the game), then a bitmap or PNG file.
 
 Bitmap Pattern(Size size) {
   Bitmap picture{size, {}};
-  for (int i = 0; i < size.width * size.height; ++i) picture.pixels.push_back(Rgb(i * 40 % 256, i * 90 % 256, i * 7 % 256));
+  for (int i = 0; i < size.width * size.height; ++i)
+    picture.pixels.push_back(Rgb(i * 40 % 256, i * 90 % 256, i * 7 % 256));
   return picture;
 }
 
-std::string WithOrigin(const std::string& file, Point origin, bool annotate = true) {
+constexpr unsigned kAnnotate = 1;
+constexpr unsigned kAsPng = 2;
+constexpr unsigned kSearch = 4;
+
+std::string WithOrigin(const std::string& file, Point origin, unsigned switches = kAnnotate | kSearch) {
   return Bytes()
       .U32(static_cast<std::uint32_t>(origin.x))
       .U32(static_cast<std::uint32_t>(origin.y))
-      .U8(annotate ? 1 : 0)
+      .U8(switches)
       .Append(file)
       .text;
 }
 
 // A screen check's two points in their colours, on a picture whose top-left
 // pixel lies at `corner` of the game area.
-std::string ScreenCheckPicture(const ScreenCheck& check, Point corner, Size size) {
+Bitmap ScreenCheckBitmap(const ScreenCheck& check, Point corner, Size size) {
   Bitmap picture{size, std::vector<Colour>(static_cast<std::size_t>(size.width * size.height), Rgb(10, 10, 10))};
   for (const SamplePoint& point : {check.first, check.second}) {
     const int x = point.offset.x - corner.x;
     const int y = point.offset.y - corner.y;
     picture.pixels[static_cast<std::size_t>(y * size.width + x)] = point.reference;
   }
-  return WithOrigin(EncodeBitmap(picture), {-corner.x, -corner.y});
+  return picture;
+}
+
+std::string ScreenCheckPicture(const ScreenCheck& check, Point corner, Size size, bool png = false) {
+  const Bitmap picture = ScreenCheckBitmap(check, corner, size);
+  const Point origin{-corner.x, -corner.y};
+  return png ? WithOrigin(EncodePng(picture), origin, kAnnotate | kAsPng | kSearch)
+             : WithOrigin(EncodeBitmap(picture), origin);
 }
 
 // 32 bits per pixel, top-down, with the standard channel masks.
@@ -107,10 +122,15 @@ void BitmapSeeds(const fs::path& folder) {
   const std::string small = EncodeBitmap(Pattern({5, 3}));  // rows padded to 16 bytes
   Write(folder, "small_24bit.bmp", WithOrigin(small, {0, 0}));
   Write(folder, "truncated.bmp", WithOrigin(small.substr(0, small.size() - 5), {0, 0}));
-  Write(folder, "top_down_32bit.bmp", WithOrigin(TopDown32({3, 2}), {-2, -1}, false));
+  Write(folder, "top_down_32bit.bmp", WithOrigin(TopDown32({3, 2}), {-2, -1}, 0));
   Write(folder, "near_int32_limits.bmp", WithOrigin(small, {-2147483647 - 1, 2147483647}));
   Write(folder, "back_button.bmp", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}));
   Write(folder, "continue_game.bmp", ScreenCheckPicture(kScreenChecks[0], {395, 120}, {8, 60}));
+  const std::string smallPng = EncodePng(Pattern({5, 3}));
+  Write(folder, "small.png", WithOrigin(smallPng, {0, 0}, kAnnotate | kAsPng));
+  Write(folder, "truncated.png", WithOrigin(smallPng.substr(0, smallPng.size() - 5), {0, 0}));
+  Write(folder, "back_button.png", ScreenCheckPicture(kScreenChecks[7], {0, 0}, {24, 30}, true));
+  Write(folder, "pause_gate.png", ScreenCheckPicture(kScreenChecks[13], {0, 0}, {60, 560}, true));
 }
 
 // --- play_turn: see the input layout in play_turn_fuzzer.cpp.
@@ -149,8 +169,8 @@ std::string TurnInput(const TurnSeed& s, const std::string& painted) {
   b.U16(static_cast<unsigned>(s.screen.width)).U16(static_cast<unsigned>(s.screen.height));
   b.U8(s.whereX).U32(s.x).U8(s.whereY).U32(s.y);
   b.U8(static_cast<unsigned>(s.speed)).U16(static_cast<unsigned>(s.stopAfterMs)).U8(s.switches);
-  for (std::uint32_t draw : {0x80000000u, 0x20000000u, 0xF0000000u, 0x00000100u, 0x55555555u, 0xAAAAAAAAu,
-                             0xFFFFFF00u, 0x40000000u}) {
+  for (std::uint32_t draw :
+       {0x80000000u, 0x20000000u, 0xF0000000u, 0x00000100u, 0x55555555u, 0xAAAAAAAAu, 0xFFFFFF00u, 0x40000000u}) {
     b.U32(draw);
   }
   b.Append(painted);

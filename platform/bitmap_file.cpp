@@ -144,15 +144,17 @@ std::variant<Bitmap, std::string> ReadBitmap(const ByteReader& read, std::option
   return ReadPixels(read, std::get<Layout>(layout));
 }
 
-std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes) {
-  std::size_t at = 0;
-  const ByteReader read = [&](std::span<char> into) {
+ByteReader MemoryReader(std::string_view bytes) {
+  return [bytes, at = std::size_t{0}](std::span<char> into) mutable {
     if (bytes.size() - at < into.size()) return false;
     std::copy_n(bytes.data() + at, into.size(), into.data());
     at += into.size();
     return true;
   };
-  return ReadBitmap(read, bytes.size());
+}
+
+std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes) {
+  return ReadBitmap(MemoryReader(bytes), bytes.size());
 }
 
 bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write) {
@@ -191,21 +193,22 @@ bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write) {
   return true;
 }
 
+RowSource RowsOf(const Bitmap& bitmap) {
+  return [&bitmap](std::int32_t y, std::span<Colour> row) {
+    const auto width = static_cast<std::size_t>(bitmap.size.width);
+    std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width), width,
+                row.begin());
+  };
+}
+
 std::string EncodeBitmap(const Bitmap& bitmap) {
-  const auto width = static_cast<std::size_t>(bitmap.size.width);
   std::string out;
   out.reserve(kFileHeader + kInfoHeader +
               static_cast<std::size_t>(RowStride(bitmap.size.width, 24) * std::int64_t{bitmap.size.height}));
-  WriteBitmap(
-      bitmap.size,
-      [&](std::int32_t y, std::span<Colour> row) {
-        std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * width), width,
-                    row.begin());
-      },
-      [&](std::string_view bytes) {
-        out += bytes;
-        return true;
-      });
+  WriteBitmap(bitmap.size, RowsOf(bitmap), [&](std::string_view bytes) {
+    out += bytes;
+    return true;
+  });
   return out;
 }
 

@@ -38,11 +38,17 @@ using RowSource = std::function<void(std::int32_t y, std::span<Colour> row)>;
 // its pixels are made. Throws std::bad_alloc when the pixels do not fit.
 std::variant<Bitmap, std::string> ReadBitmap(const ByteReader& read, std::optional<std::uint64_t> available);
 
+// Reads `bytes` from the start; the bytes must outlive the reader.
+ByteReader MemoryReader(std::string_view bytes);
+
 // The picture in a file's bytes, or why it cannot be read.
 std::variant<Bitmap, std::string> DecodeBitmap(std::string_view bytes);
 
 // Writes a bottom-up 24-bit bitmap file row by row; false when `write` failed.
 bool WriteBitmap(Size size, const RowSource& rows, const ByteWriter& write);
+
+// The rows of a picture, for the writers; the picture must outlive them.
+RowSource RowsOf(const Bitmap& bitmap);
 
 // A bottom-up 24-bit bitmap file of the picture.
 std::string EncodeBitmap(const Bitmap& bitmap);

@@ -5,9 +5,10 @@ WINE_LOADER=/usr/lib/wine/wine64
 # Everything any script needs, installed at once, so that no two stages of
 # the test command ever run apt-get side by side. The end-to-end tests hear
 # the beep with xkbevd (Wine sounds it as the X server's bell) and press keys
-# on the X server's keyboard with xdotool.
-BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev
-  g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool)
+# on the X server's keyboard with xdotool. The inspector reads and writes PNG
+# with stb; the release package is a zip; the format check is clang-format.
+BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
+  g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format)
 
 install_build_tools() {
   local missing=()
@@ -30,20 +31,40 @@ start_wine_session() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-wine.XXXXXX")
   export WINEPREFIX
-  if [ "${1:-}" != own-display ] || [ -z "${DISPLAY:-}" ]; then
-    local n=90
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "${SCREEN_SIZE:-1920x1080}x24" -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  fi
   trap stop_wine_session EXIT
+  if [ "${1:-}" != own-display ] || [ -z "${DISPLAY:-}" ]; then start_virtual_display; fi
   "$WINE_LOADER" wineboot -i >/dev/null 2>&1
+}
+
+# Xvfb on a display number of its own choosing (-displayfd: it takes a free
+# one and writes it once it accepts clients, so that two sessions started
+# side by side never race for a number); ends the script when the display
+# does not come up or does not answer.
+start_virtual_display() {
+  local number_file=$WINEPREFIX.display
+  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1920x1080}x24" -nolisten tcp 3>"$number_file" \
+    >"$WINEPREFIX.xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local waited=0
+  until grep -q '^[0-9][0-9]*$' "$number_file"; do
+    kill -0 "$XVFB_PID" 2>/dev/null || display_failed "Xvfb ended at start"
+    [ "$waited" -lt 300 ] || display_failed "Xvfb gave no display number in 30 s"
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  DISPLAY=":$(cat "$number_file")"
+  export DISPLAY
+  xdpyinfo >/dev/null 2>&1 || display_failed "the display $DISPLAY does not answer (xdpyinfo)"
+}
+
+display_failed() {
+  echo "no virtual display: $1" >&2
+  cat "$WINEPREFIX.xvfb.log" >&2 2>/dev/null || true
+  exit 1
 }
 
 stop_wine_session() {
   [ -n "${WINEPREFIX:-}" ] && WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX"
+  [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX" "$WINEPREFIX.display" "$WINEPREFIX.xvfb.log"
 }

@@ -16,6 +16,8 @@ root=$PWD
 out=${GEMWRIGHT_OUT:-$root/out}
 jobs=${JOBS:-2}
 export GEMWRIGHT_OUT=$out JOBS=$jobs
+# Here a desktop test without a display fails rather than skips.
+export GEMWRIGHT_REQUIRE_DISPLAY=1
 
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"
@@ -28,6 +30,14 @@ stage() {
   echo "== $1"
 }
 niced() { nice -n 19 "$@"; }
+# A label left out of a ctest run must still name tests there, or the run
+# would not be the one it says it is.
+require_label() {
+  [ "$(ctest --test-dir "$1" -N -L "$2" | grep -c '^ *Test *#')" -gt 0 ] || { echo "no test labelled $2 in $1" >&2; exit 1; }
+}
+
+stage "format of the C++ sources"
+"$root/scripts/check-format.sh"
 
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
@@ -42,12 +52,15 @@ wine_stages() {
     start_wine_session
     # The long simulations are portable code, run natively under the
     # sanitizers; under Wine they would only repeat themselves, slowly.
-    ctest --test-dir "$out/windows" --output-on-failure -j "$jobs" -LE simulation
+    require_label "$out/windows" simulation
+    ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE simulation
   )
   stage "end-to-end tests"
   "$root/scripts/e2e/run-all.sh"
   stage "benchmarks of the Windows programs, quick run"
   "$root/scripts/bench/run-all.sh" --quick --windows
+  stage "release package: built twice from two folders, compared, its programs started"
+  "$root/scripts/release-check.sh"
   stage "Wine stages passed"
 }
 wine_log=$out/wine-stages.log
@@ -63,7 +76,7 @@ trap 'kill -- "-$wine_pid" 2>/dev/null || true' EXIT
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
-niced ctest --test-dir "$out/sanitize" --output-on-failure -j "$jobs"
+niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs"
 
 stage "fuzzing"
 niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

@@ -82,10 +82,11 @@ WindowHandle FakeDesktop::FindTopLevelWindowByTitles(std::span<const std::string
   return 0;
 }
 
+// Parent 0 is the desktop, whose children are the top-level windows.
 WindowHandle FakeDesktop::FindChildWindow(WindowHandle parent, std::string_view className) {
   for (auto it = zOrder_.rbegin(); it != zOrder_.rend(); ++it) {
     const FakeWindow& w = windows_.at(*it);
-    if (parent != 0 && w.parent == parent && w.className == className) return *it;
+    if (w.parent == parent && w.className == className) return *it;
   }
   return 0;
 }
@@ -120,6 +121,7 @@ void FakeDesktop::ResizeWindow(WindowHandle window, Size outer) {
 
 bool FakeDesktop::CopyScreen(const Rect& area, std::span<Colour> out) {
   ++copyCalls;
+  if (area.Empty() || out.size() != static_cast<std::size_t>(area.Width() * area.Height())) return false;
   if (failCopies > 0) {
     --failCopies;
     return false;

@@ -1,15 +1,23 @@
 #include "platform/fake/fake_input.h"
 
+#include <algorithm>
+
 namespace gw::fake {
 
+// The system keeps the pointer on the screen.
 void FakePointer::MoveCursor(Point p) {
-  position = p;
-  events.push_back({PointerAction::Move, p, clock_.Now()});
+  const Size screen = desktop_.ScreenSize();
+  position = {std::clamp(p.x, 0, screen.width - 1), std::clamp(p.y, 0, screen.height - 1)};
+  events.push_back({PointerAction::Move, position, clock_.Now()});
 }
 
-void FakePointer::PressLeftButton() { events.push_back({PointerAction::Press, position, clock_.Now()}); }
+void FakePointer::PressLeftButton() {
+  leftPressed_ = true;
+  events.push_back({PointerAction::Press, position, clock_.Now()});
+}
 
 void FakePointer::ReleaseLeftButton() {
+  leftPressed_ = false;
   events.push_back({PointerAction::Release, position, clock_.Now()});
   desktop_.ClickAt(position);
 }

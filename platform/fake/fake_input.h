@@ -26,7 +26,8 @@ class FakePointer final : public PointerInput {
   void MoveCursor(Point p) override;
   void PressLeftButton() override;
   void ReleaseLeftButton() override;
-  bool IsButtonDown() override { return userHoldsButton; }
+  // The button reads as down while the user or the program holds it.
+  bool IsButtonDown() override { return userHoldsButton || leftPressed_; }
 
   // The points where the left button was released: the clicks made.
   std::vector<Point> Clicks() const;
@@ -40,6 +41,7 @@ class FakePointer final : public PointerInput {
  private:
   FakeDesktop& desktop_;
   FakeClock& clock_;
+  bool leftPressed_ = false;
 };
 
 class FakeKeys final : public KeyInput {

@@ -16,6 +16,8 @@ FakeToolkit::FakeToolkit(FakeClock& clock) : clock_(clock) {
 }
 
 bool FakeToolkit::ChooseMenu(MenuItem item) {
+  // A menu that holds items only opens; a command comes from an item without any.
+  if (kMenus[MenuIndex(item)].submenu) return false;
   if (!Reachable(item, [this](MenuItem at) { return MenuEnabled(at) && MenuVisible(at); })) return false;
   if (events_) events_->OnMenu(item);
   return true;

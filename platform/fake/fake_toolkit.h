@@ -32,7 +32,8 @@ class FakeToolkit final : public Toolkit {
   void SetEvents(WindowEvents* events) { events_ = events; }
 
   // A user's actions, delivered as the real window would deliver them.
-  // Choosing a menu item works only when it and its menus are enabled and shown.
+  // Choosing a menu item works only when it and its menus are enabled and shown
+  // and it holds no items of its own.
   bool ChooseMenu(MenuItem item);
   void UserScroll(int value);
   void UserClose();

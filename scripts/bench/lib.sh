@@ -157,7 +157,7 @@ build_native_benchmarks() {
   mkdir -p "$NATIVE_BUILD"
   [ -f "$NATIVE_BUILD/CMakeCache.txt" ] || cmake -S "$BENCH_ROOT" -B "$NATIVE_BUILD" -DCMAKE_BUILD_TYPE=Release >"$log"
   echo "== building the native benchmarks in $NATIVE_BUILD"
-  cmake --build "$NATIVE_BUILD" -j "${JOBS:-2}" --target decision_benchmark memory_growth >"$log" 2>&1 ||
+  cmake --build "$NATIVE_BUILD" -j "${JOBS:-2}" --target decision_benchmark memory_growth origin_search_benchmark >"$log" 2>&1 ||
     { tail -40 "$log" >&2; e2e_fail "the native benchmarks did not build"; }
 }
 

@@ -18,7 +18,7 @@
 # builds the chosen benchmarks need.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-NATIVE_BENCHMARKS=(decision memory-growth)
+NATIVE_BENCHMARKS=(decision memory-growth origin-search)
 WINDOWS_BENCHMARKS=(screen-copy cpu-play moves idle memory)
 
 options=()

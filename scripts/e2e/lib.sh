@@ -6,7 +6,9 @@
 #
 # Every wait is for a condition (a window, a label text, a file, a counter of
 # the practice game) with a generous time limit; showing or hiding a window
-# can take seconds under Wine without a window manager.
+# can take seconds under Wine without a window manager. Where a test shows
+# that nothing happened, it counts over a window whose length it measures
+# and reports (observe), rather than trusting a fixed sleep.
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=scripts/lib.sh
@@ -130,6 +132,30 @@ winpath() {
   echo "Z:${full//\//\\}"
 }
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# observe SECONDS: leaves the programs alone for that long; OBSERVED_MS is
+# the length of the window as measured, for the test to report with what it
+# counted before and after.
+observe() {
+  local started
+  started=$(now_ms)
+  sleep "$1"
+  OBSERVED_MS=$(($(now_ms) - started))
+}
+
+# numbers COUNT WHAT COMMAND...: the command's output, which must be COUNT
+# whole numbers, else the test fails. Taken as VAR=$(numbers ...), so that a
+# failure ends the test (a `read` from "$(command)" takes empty values and
+# goes on).
+numbers() {
+  local count=$1 what=$2 text
+  shift 2
+  text=$("$@") || e2e_fail "no $what: $text"
+  [[ "$text" =~ ^-?[0-9]+( -?[0-9]+){$((count - 1))}$ ]] || e2e_fail "$what is not $count numbers: \"$text\""
+  echo "$text"
+}
+
 # wait_until SECONDS WHAT COMMAND...: polls the command until it succeeds.
 wait_until() {
   local seconds=$1 what=$2
@@ -155,11 +181,14 @@ start_game() {
   probe wait-window "$GAME_TITLE" 30000 >/dev/null || e2e_fail "the practice game's window did not appear"
 }
 
-# Closes the practice game as a user does; its summary is written on exit.
+# Closes the practice game as a user does; its summary is written on exit
+# (the one written before is removed first, so that it cannot stand in).
 close_game() {
+  rm -f "$GAME_SUMMARY"
   probe close "$GAME_TITLE" >/dev/null || e2e_fail "no practice game to close"
   probe wait-gone "$GAME_TITLE" 30000 >/dev/null || e2e_fail "the practice game did not close"
   end_process "$GAME_PID"
+  summary_complete || e2e_fail "the practice game wrote no summary on exit"
 }
 
 summary_complete() { grep -q '^{.*}$' "$GAME_SUMMARY" 2>/dev/null; }
@@ -189,11 +218,12 @@ unpaired_clicks() {
 }
 
 # The render area's rectangle: LEFT TOP RIGHT BOTTOM.
-render_rect() { probe child-rect "$GAME_TITLE" "$RENDER_CLASS"; }
+render_rect() { numbers 4 "render area rectangle" probe child-rect "$GAME_TITLE" "$RENDER_CLASS"; }
 
 render_area_is() {
-  local left top right bottom
-  read -r left top right bottom <<<"$(render_rect)"
+  local rect left top right bottom
+  rect=$(probe child-rect "$GAME_TITLE" "$RENDER_CLASS") || return 1
+  read -r left top right bottom <<<"$rect"
   [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ]
 }
 

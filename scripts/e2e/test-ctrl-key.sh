@@ -36,7 +36,7 @@ e2e_note "Ctrl down at tick $pressed, \"Paused\" at $stopped: ${delay} ms"
 
 line=$(grep -n "^$stopped	Paused\$" "$STATUS_LOG" | tail -1 | cut -d: -f1)
 before=$(game_summary)
-sleep "$observe_seconds"
+observe "$observe_seconds"
 after=$(game_summary)
 [ "$(field clicks "$after")" = "$(field clicks "$before")" ] ||
   e2e_fail "$(($(field clicks "$after") - $(field clicks "$before"))) clicks after play stopped"
@@ -44,4 +44,4 @@ after=$(game_summary)
 unpaired=$(unpaired_clicks "$after")
 [ "$unpaired" = 0 ] || [ "$unpaired" = 1 ] || e2e_fail "$unpaired clicks that made no move and dismissed nothing"
 [ "$(start_caption)" = "&Start" ] || e2e_fail "play started again by itself"
-e2e_note "caption \"&Start\"; no click and no status text in ${observe_seconds}s after the stop"
+e2e_note "caption \"&Start\"; no click and no status text in the ${OBSERVED_MS} ms observed after the stop"

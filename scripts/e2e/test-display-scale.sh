@@ -27,10 +27,10 @@ start_game 23 off --zoom 150
 start_play
 expect_label lblInfo "Display at 150%"
 line=$(status_lines)
-sleep "$observe_seconds"
+observe "$observe_seconds"
 [ "$(clicks_of)" = 0 ] || e2e_fail "the game took clicks while drawn at 150 %"
 [ "$(status_after "$line" | wc -l)" = 0 ] || e2e_fail "status texts while scaled: $(status_after "$line" | tr '\n' '|')"
-e2e_note "the game drawn at 150 % on a 144 DPI display: \"Display at 150%\", no click"
+e2e_note "the game drawn at 150 % on a 144 DPI display: \"Display at 150%\", no click in the ${OBSERVED_MS} ms observed"
 close_game
 
 line=$(status_lines)

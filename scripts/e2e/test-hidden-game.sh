@@ -25,12 +25,13 @@ waits_with() {
   expect_label lblInfo "$text"
   line=$(status_lines)
   before=$(clicks_of)
-  sleep "$observe_seconds"
+  observe "$observe_seconds"
   after=$(clicks_of)
   [ "$after" = "$before" ] || e2e_fail "$((after - before)) clicks landed while the status was \"$text\""
   [ "$(status_after "$line" | wc -l)" = 0 ] || e2e_fail "status texts while waiting with \"$text\": $(status_after "$line" | tr '\n' '|')"
   WAITED_AT=$line
   WAITED_CLICKS=$after
+  WAITED_NOTE="\"$text\", no click in the ${OBSERVED_MS} ms observed"
 }
 
 more_clicks_than() { [ "$(clicks_of)" -gt "$1" ]; }
@@ -41,7 +42,8 @@ resumes() {
   wait_until 30 "a click after \"$1\"" more_clicks_than "$WAITED_CLICKS"
 }
 
-read -r left top _ <<<"$(render_rect)"
+rect=$(render_rect)
+read -r left top _ <<<"$rect"
 for corner in "1 1" "798 1" "798 598" "1 598"; do
   read -r dx dy <<<"$corner"
   # A small window over the corner point alone.
@@ -54,20 +56,20 @@ for corner in "1 1" "798 1" "798 598" "1 598"; do
   probe wait-gone "$COVER_TITLE" 30000 >/dev/null || e2e_fail "the covering window did not go"
   end_process "$cover_pid"
   resumes "Corner hidden"
-  e2e_note "corner ($dx, $dy) covered: \"Corner hidden\", no click; uncovered: play went on"
+  e2e_note "corner ($dx, $dy) covered: $WAITED_NOTE; uncovered: play went on"
 done
 
 probe minimize "$GAME_TITLE" >/dev/null
 waits_with "Game minimized"
 probe restore "$GAME_TITLE" >/dev/null
 resumes "Game minimized"
-e2e_note "minimised: \"Game minimized\", no click; restored: play went on"
+e2e_note "minimised: $WAITED_NOTE; restored: play went on"
 
 close_game
 summary=$(cat "$GAME_SUMMARY")
 expect_label lblInfo "Game not found"
 line=$(status_lines)
-sleep "$observe_seconds"
+observe "$observe_seconds"
 [ "$(status_after "$line" | wc -l)" = 0 ] || e2e_fail "status texts with the game closed: $(status_after "$line" | tr '\n' '|')"
 [ "$(field stray_clicks "$summary")" = 0 ] || e2e_fail "stray clicks: $summary"
 [ "$(field wasted_swaps "$summary")" = 0 ] || e2e_fail "wasted swaps: $summary"
@@ -75,5 +77,5 @@ WAITED_AT=$line
 WAITED_CLICKS=0
 start_game 12 off
 resumes "Game not found"
-e2e_note "closed: \"Game not found\"; a new game: play went on"
+e2e_note "closed: \"Game not found\", no other text in the ${OBSERVED_MS} ms observed; a new game: play went on"
 stop_play

@@ -21,8 +21,10 @@ stop_play
 summary=$(game_summary)
 [ "$(field screen "$summary")" = 14 ] || e2e_fail "the game does not show its board: $summary"
 
-read -r width height <<<"$(probe screenshot "$E2E_DIR/with-gemwright.bmp")" || e2e_fail "no screenshot"
-read -r wleft wtop wright wbottom <<<"$(probe window-rect "$MAIN_TITLE")"
+screen=$(numbers 2 "screenshot size" probe screenshot "$E2E_DIR/with-gemwright.bmp")
+read -r width height <<<"$screen"
+window=$(numbers 4 "rectangle of Gemwright's window" probe window-rect "$MAIN_TITLE")
+read -r wleft wtop wright wbottom <<<"$window"
 seen=$(bmp_count_colour "$E2E_DIR/with-gemwright.bmp" "$wleft" "$wtop" "$wright" "$wbottom" $normal_colour)
 [ "$seen" -gt 0 ] || e2e_fail "Gemwright's colour is not to be seen in its window on the screen"
 
@@ -40,7 +42,8 @@ left_over=$(bmp_count_colour "$picture" "$wleft" "$wtop" "$wright" "$wbottom" $n
 [ "$left_over" = 0 ] || e2e_fail "$left_over pixels of Gemwright's window in the picture"
 e2e_note "Gemwright.bmp: $width x $height, Gemwright's window not in it ($seen of its pixels on the screen)"
 
-read -r left top _ <<<"$(render_rect)"
+rect=$(render_rect)
+read -r left top _ <<<"$rect"
 report=$("$WINE_LOADER" "$E2E_INSPECT" "$(winpath "$picture")" --origin "$left,$top" --json) ||
   e2e_fail "gemwright-inspect failed: $report"
 read_board=$(inspect_board_text <<<"$report")

@@ -25,21 +25,24 @@ watch_status
 probe move-cursor 5 5 >/dev/null
 [ "$(beep_count)" = 0 ] || e2e_fail "a beep before Start"
 start_play
+play_started=$(now_ms)
 
 wait_until 30 "the render area to be brought to 848 x 600" render_area_is "$GAME_AREA_WIDTH" "$GAME_AREA_HEIGHT"
 status_seen_after 0 '^Resizing browser$' || e2e_fail "no \"Resizing browser\" before the render area changed size"
-read -r left top _ <<<"$(render_rect)"
+rect=$(render_rect)
+read -r left top _ <<<"$rect"
 pointer="$((left + 82)) $((top + 98))"
 cursor_is_start_point() { [ "$(probe cursor)" = "$pointer" ]; }
 wait_until 30 "the pointer at the game origin + (82, 98), $pointer" cursor_is_start_point
 wait_until 30 "the start beep" beeps_at_least 1
 e2e_note "render area 848 x 600 at $left,$top; pointer at $pointer; beeped"
 
-deadline=$((SECONDS + play_seconds))
-while [ "$SECONDS" -lt "$deadline" ]; do
+# Plays on for a while; the moves are counted over the play time as measured.
+played_long_enough() {
   gemwright_running || e2e_fail "Gemwright ended during play"
-  sleep 1
-done
+  [ $(($(now_ms) - play_started)) -ge $((play_seconds * 1000)) ]
+}
+wait_until $((play_seconds + 30)) "${play_seconds}s of play" played_long_enough
 
 # A moment with the board showing proves that every dialogue shown so far
 # was dismissed: the game leaves a dialogue only by a click on its button.
@@ -49,13 +52,14 @@ board_shows() {
 }
 wait_until 60 "the board with no dialogue over it" board_shows
 stop_play
+played_ms=$(($(now_ms) - play_started))
 final=$(game_summary)
 e2e_note "with the board showing: $on_board"
 e2e_note "at the end: $final"
 
 moves=$(field moves "$final")
 dismissed=$(field dialogues_dismissed "$final")
-[ "$moves" -ge $((play_seconds / 3)) ] || e2e_fail "only $moves moves in ${play_seconds}s at Speed 100"
+[ "$moves" -ge $((played_ms / 3000)) ] || e2e_fail "only $moves moves in the ${played_ms} ms of play at Speed 100"
 [ "$(field wasted_swaps "$final")" = 0 ] || e2e_fail "swaps that matched nothing: $final"
 [ "$(field stray_clicks "$final")" = 0 ] || e2e_fail "clicks beside any target: $final"
 [ $(($(field matching_swaps "$final") + $(field bomb_moves "$final"))) = "$moves" ] ||
@@ -73,4 +77,4 @@ button_texts=$(status_after 0 | grep -Ec "$BUTTON_TEXT" || true)
   e2e_fail "$button_texts button texts in the status line for $dismissed dialogues dismissed"
 [ "$(probe cursor)" = "$pointer" ] || e2e_fail "the pointer was not put back after the clicks"
 [ "$(beep_count)" = 1 ] || e2e_fail "$(beep_count) beeps for one Start"
-e2e_note "$moves moves ($move_texts move texts, e.g. \"$(status_after 0 | grep -E "$MOVE_TEXT" | head -1)\"), $dismissed dialogues dismissed, no wasted swaps, no stray clicks"
+e2e_note "$moves moves in ${played_ms} ms of play ($move_texts move texts, e.g. \"$(status_after 0 | grep -E "$MOVE_TEXT" | head -1)\"), $dismissed dialogues dismissed, no wasted swaps, no stray clicks"

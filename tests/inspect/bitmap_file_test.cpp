@@ -50,8 +50,8 @@ std::string ThirtyTwoBit(const Bitmap& b, bool topDown, std::uint32_t compressio
 TEST(BitmapFile, RoundTripsAndReadsEveryLayout) {
   for (const Size size : {Size{1, 1}, Size{3, 2}, Size{5, 7}, Size{848, 3}}) {
     const Bitmap original = Sample(size);
-    for (const std::string& file : {EncodeBitmap(original), ThirtyTwoBit(original, true),
-                                    ThirtyTwoBit(original, false), ThirtyTwoBit(original, true, 3)}) {
+    for (const std::string& file : {EncodeBitmap(original), ThirtyTwoBit(original, true), ThirtyTwoBit(original, false),
+                                    ThirtyTwoBit(original, true, 3)}) {
       auto decoded = DecodeBitmap(file);
       ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
       EXPECT_EQ(std::get<Bitmap>(decoded).size, original.size);
@@ -88,7 +88,7 @@ TEST(BitmapFile, RejectsWhatItCannotReadAndNamesIt) {
       {with(22, 0), "bitmap has no pixels"},
       {with(18, 0x80000000u), "bitmap has no pixels"},
       {with(18, 100000000), "bitmap is too large"},
-      {with(18, 40000), "bitmap is too large"},       // wider than any screen, though few pixels
+      {with(18, 40000), "bitmap is too large"},        // wider than any screen, though few pixels
       {with(22, 0x80000001u), "bitmap is too large"},  // a huge top-down height
       {byte(26, 0, good), "bitmaps with 0 colour planes are not supported"},
       {byte(26, 3, good), "bitmaps with 3 colour planes are not supported"},

@@ -8,6 +8,8 @@
 #include "board_text.h"
 #include "engine/cell_geometry.h"
 #include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
+#include "platform/png_file.h"
 #include "tools/inspect/inspect_command.h"
 
 namespace gw::inspect {
@@ -26,7 +28,8 @@ const test::BoardRows kRows = {
 class InspectBoardTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("gemwright-inspect-board-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::temp_directory_path() /
+           ("gemwright-inspect-board-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
     test::BoardPainter painter(kOrigin);
     painter.PaintBoard(test::ParseBoard(kRows));
@@ -69,8 +72,8 @@ TEST_F(InspectBoardTest, JsonReportsBoardBlockedCellsAndMove) {
   }
   board += ", [0, 0, 1, 0, -1, -1, -1, -1, -1]]";
   blocked += ", " + free + "]";
-  EXPECT_EQ(json, "{\"screen\": \"board\", \"row\": 14, \"action\": \"board\", \"board\": " + board +
-                      ", \"blocked\": " + blocked +
+  EXPECT_EQ(json, "{\"origin\": [121, 77], \"screen\": \"board\", \"row\": 14, \"action\": \"board\", \"board\": " +
+                      board + ", \"blocked\": " + blocked +
                       ", \"move\": {\"kind\": \"swap\", \"first\": [3, 9], \"second\": [4, 9], \"status\": \"3-match: "
                       "3,9\"}}\n");
 }
@@ -83,26 +86,34 @@ TEST_F(InspectBoardTest, TextShowsTheBoardAndTheMove) {
   EXPECT_NE(text.find("Move: \"3-match: 3,9\": swap 3,9 with 4,9"), std::string::npos) << text;
 }
 
-TEST_F(InspectBoardTest, AnnotationMarksReadingsAndMove) {
-  const std::string out = (dir_ / "annotated.bmp").string();
-  Run({"--annotate", out});
-  std::ifstream file(out, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  auto decoded = DecodeBitmap(bytes.str());
-  ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded));
-  const Bitmap& picture = std::get<Bitmap>(decoded);
-  ASSERT_EQ(picture.size, screen_.size);
-  auto at = [&](Point p) { return picture.pixels[static_cast<std::size_t>(p.y * 1024 + p.x)]; };
-  EXPECT_EQ(at({kOrigin.x + 7, kOrigin.y + 7}), Rgb(0, 255, 0));      // the gate's point, recognised
-  EXPECT_EQ(at({kOrigin.x + 400, kOrigin.y + 128}), Rgb(255, 0, 255));  // another check's point
-  const Point cell = CellReferencePoint(kOrigin, {1, 1});
-  EXPECT_EQ(at({cell.x + 10, cell.y}), Rgb(255, 255, 0));              // cell outline
-  const Point move = CellReferencePoint(kOrigin, {3, 9});
-  EXPECT_EQ(at({move.x + 16, move.y + 16}), Rgb(255, 0, 0));           // the move's first cell
-  std::size_t changed = 0;
-  for (std::size_t i = 0; i < picture.pixels.size(); ++i) changed += picture.pixels[i] != screen_.pixels[i];
-  EXPECT_GT(changed, 81u * 4);
+TEST_F(InspectBoardTest, AnnotationMarksReadingsAndMoveInEitherFormat) {
+  const std::pair<const char*, std::string_view> outputs[] = {{"annotated.bmp", "BM"},
+                                                              {"annotated.png", kPngSignature},
+                                                              {"annotated.Png", kPngSignature},
+                                                              {"annotated.png.bmp", "BM"}};
+  for (const auto& [name, start] : outputs) {
+    SCOPED_TRACE(name);
+    const std::string out = (dir_ / name).string();
+    Run({"--annotate", out});
+    std::ifstream file(out, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_TRUE(bytes.str().starts_with(start));
+    auto decoded = DecodePicture(bytes.str());
+    ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded));
+    const Bitmap& picture = std::get<Bitmap>(decoded);
+    ASSERT_EQ(picture.size, screen_.size);
+    auto at = [&](Point p) { return picture.pixels[static_cast<std::size_t>(p.y * 1024 + p.x)]; };
+    EXPECT_EQ(at({kOrigin.x + 7, kOrigin.y + 7}), Rgb(0, 255, 0));        // the gate's point, recognised
+    EXPECT_EQ(at({kOrigin.x + 400, kOrigin.y + 128}), Rgb(255, 0, 255));  // another check's point
+    const Point cell = CellReferencePoint(kOrigin, {1, 1});
+    EXPECT_EQ(at({cell.x + 10, cell.y}), Rgb(255, 255, 0));  // cell outline
+    const Point move = CellReferencePoint(kOrigin, {3, 9});
+    EXPECT_EQ(at({move.x + 16, move.y + 16}), Rgb(255, 0, 0));  // the move's first cell
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) changed += picture.pixels[i] != screen_.pixels[i];
+    EXPECT_GT(changed, 81u * 4);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # gemwright-inspect against what only a real process meets: device files and
-# endless pipes as input, a full standard output, and a disk that fills up
+# endless pipes (after a bitmap or a PNG file) as input, a full standard output, and a disk that fills up
 # while the annotated copy is written.
 # usage: inspect_cli_test.sh PATH/TO/gemwright-inspect
 set -uo pipefail
@@ -38,10 +38,14 @@ expect() {
 }
 
 bitmap 100 100 >"$dir/shot.bmp"
-expect "/dev/zero refused" 2 "not a Windows bitmap file" "$tool" /dev/zero --origin 0,0
+expect "/dev/zero refused" 2 "neither a Windows bitmap nor a PNG file" "$tool" /dev/zero --origin 0,0
 expect "/dev/urandom refused" 2 "^gemwright-inspect: /dev/urandom: " "$tool" /dev/urandom --origin 0,0
 expect "an endless pipe after a whole picture" 0 "" \
   bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.bmp" "$tool"
+expect "no game in a black picture" 2 "^gemwright-inspect: game not found in the picture$" "$tool" "$dir/shot.bmp"
+expect "an annotated copy as PNG" 0 "" "$tool" "$dir/shot.bmp" --origin 0,0 --annotate "$dir/shot.PNG"
+expect "an endless pipe after a whole PNG file" 0 "" \
+  bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.PNG" "$tool"
 expect "standard output full" 2 "cannot write the report to standard output" \
   bash -c '"$1" "$2" --origin 0,0 >/dev/full' - "$tool" "$dir/shot.bmp"
 

@@ -98,9 +98,19 @@ TEST_F(InspectFaults, AFailedWriteLeavesNothingBehind) {
 }
 
 TEST_F(InspectFaults, AnOriginWhoseAreaMissesThePictureIsRefused) {
-  const char* origins[] = {"-5000,-5000", "-848,0", "0,-600", "1280,0", "0,1024", "-848,-600",
-                           "2147483647,2147483647", "-2147483648,-2147483648", "2147483647,-2147483648",
-                           "-2147483648,500", "2147483000,0", "0,2147483000", "2147482800,2147483047"};
+  const char* origins[] = {"-5000,-5000",
+                           "-848,0",
+                           "0,-600",
+                           "1280,0",
+                           "0,1024",
+                           "-848,-600",
+                           "2147483647,2147483647",
+                           "-2147483648,-2147483648",
+                           "2147483647,-2147483648",
+                           "-2147483648,500",
+                           "2147483000,0",
+                           "0,2147483000",
+                           "2147482800,2147483047"};
   for (const char* origin : origins) {
     for (const bool annotate : {false, true}) {
       SCOPED_TRACE(std::string(origin) + (annotate ? " annotated" : ""));
@@ -144,7 +154,8 @@ TEST_F(InspectFaults, NamesOutsideAsciiWork) {
 
 TEST_F(InspectFaults, MessagesSayWhatHappened) {
   const std::string missing = dir.Utf8(dir.Path("missing.bmp"));
-  EXPECT_EQ(Inspect({missing, "--origin", "0,0"}).err, "gemwright-inspect: cannot open " + missing + ": " + Reason(ENOENT) + "\n");
+  EXPECT_EQ(Inspect({missing, "--origin", "0,0"}).err,
+            "gemwright-inspect: cannot open " + missing + ": " + Reason(ENOENT) + "\n");
   const std::string folder = dir.Utf8(dir.Path("sub"));
   fs::create_directories(dir.Path("sub"));
   const Outcome fromFolder = Inspect({folder, "--origin", "0,0"});
@@ -154,8 +165,10 @@ TEST_F(InspectFaults, MessagesSayWhatHappened) {
 #else
   EXPECT_EQ(fromFolder.err, "gemwright-inspect: cannot read " + folder + ": " + Reason(EISDIR) + "\n");
 #endif
-  const std::string os2 = dir.Write("os2.bmp", "BM" + std::string(12, '\0') + std::string("\x0C\0\0\0", 4) + std::string(60, '\0'));
-  EXPECT_EQ(Inspect({os2, "--origin", "0,0"}).err, "gemwright-inspect: " + os2 + ": OS/2 bitmap headers are not supported\n");
+  const std::string os2 =
+      dir.Write("os2.bmp", "BM" + std::string(12, '\0') + std::string("\x0C\0\0\0", 4) + std::string(60, '\0'));
+  EXPECT_EQ(Inspect({os2, "--origin", "0,0"}).err,
+            "gemwright-inspect: " + os2 + ": OS/2 bitmap headers are not supported\n");
 }
 
 TEST_F(InspectFaults, ARepeatedOptionIsAnError) {
@@ -167,7 +180,8 @@ TEST_F(InspectFaults, ARepeatedOptionIsAnError) {
   for (const auto& args : cases) {
     const Outcome o = Inspect(args);
     EXPECT_EQ(o.status, kUsageError);
-    EXPECT_TRUE(o.err.starts_with("gemwright-inspect: option " + args[args.size() - 2] + " given more than once\n")) << o.err;
+    EXPECT_TRUE(o.err.starts_with("gemwright-inspect: option " + args[args.size() - 2] + " given more than once\n"))
+        << o.err;
     EXPECT_TRUE(o.out.empty());
   }
   EXPECT_FALSE(fs::exists("a.bmp"));

@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 class InspectTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("gemwright-inspect-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("gemwright-inspect-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -59,24 +60,29 @@ TEST_F(InspectTest, ReportsEachScreenAsJson) {
     const std::string path = Write("screen.bmp", EncodeBitmap(Screen(origin, &check)));
     ASSERT_EQ(Run({path, "--origin", "101,40", "--json"}), 0) << err.str();
     std::ostringstream expected;
-    const std::string action = check.action == CheckAction::Click ? "click" : check.action == CheckAction::Wait ? "wait" : "board";
+    const std::string action = check.action == CheckAction::Click  ? "click"
+                               : check.action == CheckAction::Wait ? "wait"
+                                                                   : "board";
     const std::string screen = check.action == CheckAction::Gate ? "board" : std::string(check.status);
-    expected << "{\"screen\": \"" << screen << "\", \"row\": " << row << ", \"action\": \"" << action << "\"";
+    expected << "{\"origin\": [101, 40], \"screen\": \"" << screen << "\", \"row\": " << row << ", \"action\": \""
+             << action << "\"";
     if (check.action == CheckAction::Click) {
-      expected << ", \"click\": {\"left\": " << origin.x + check.click.anchor.x << ", \"top\": "
-               << origin.y + check.click.anchor.y << ", \"width\": " << check.click.size.width
+      expected << ", \"click\": {\"left\": " << origin.x + check.click.anchor.x
+               << ", \"top\": " << origin.y + check.click.anchor.y << ", \"width\": " << check.click.size.width
                << ", \"height\": " << check.click.size.height << ", \"settle\": " << check.click.settle << "}";
     }
     expected << "}\n";
-    if (check.action != CheckAction::Gate) EXPECT_EQ(out.str(), expected.str());
-    else EXPECT_TRUE(out.str().starts_with(expected.str().substr(0, expected.str().size() - 2))) << out.str();
+    if (check.action != CheckAction::Gate)
+      EXPECT_EQ(out.str(), expected.str());
+    else
+      EXPECT_TRUE(out.str().starts_with(expected.str().substr(0, expected.str().size() - 2))) << out.str();
   }
 }
 
 TEST_F(InspectTest, NoDialogueAndNoPauseButton) {
   const std::string path = Write("plain.bmp", EncodeBitmap(Screen({0, 0}, nullptr)));
   ASSERT_EQ(Run({path, "--origin", "0,0", "--json"}), 0);
-  EXPECT_EQ(out.str(), "{\"screen\": \"No pause button\", \"row\": 14, \"action\": \"wait\"}\n");
+  EXPECT_EQ(out.str(), "{\"origin\": [0, 0], \"screen\": \"No pause button\", \"row\": 14, \"action\": \"wait\"}\n");
 }
 
 TEST_F(InspectTest, HumanReportNamesTheButtonRectangle) {

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <variant>
 
 #include <gtest/gtest.h>
@@ -93,12 +92,15 @@ TEST_F(ProbeOnMainWindow, ReportsTheWindowAndClientRectangles) {
 TEST_F(ProbeOnMainWindow, ReadsAndDismissesAMessageBoxWithTheWindowsTitle) {
   window->SetWindowVisible(true);
   ProbeResult text, ok;
-  std::thread user([&] {  // both wait for the box to appear
-    text = RunProbe(L"message-box Gemwright");
-    ok = RunProbe(L"press-ok Gemwright");
-  });
-  window->ShowMessage("Gemwright version 10\r\n\r\nReleased:  6.22.22\r\n", "Gemwright", MessageIcon::Information);
-  user.join();
+  AnswerBox(
+      [&] {
+        window->ShowMessage("Gemwright version 10\r\n\r\nReleased:  6.22.22\r\n", "Gemwright",
+                            MessageIcon::Information);
+      },
+      [&] {  // both wait for the box to appear
+        text = RunProbe(L"message-box Gemwright 5000");
+        ok = RunProbe(L"press-ok Gemwright 5000");
+      });
   EXPECT_EQ(text.output, "Gemwright version 10\\r\\n\\r\\nReleased:  6.22.22\\r\\n\n");
   EXPECT_EQ(ok.exitCode, 0);
 }

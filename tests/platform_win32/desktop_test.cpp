@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <string_view>
+#include <thread>
 
 #include "platform/win32/event_pump.h"
 
@@ -18,11 +22,29 @@ bool DisplayAvailable() {
   return available;
 }
 
+// The test command sets GEMWRIGHT_REQUIRE_DISPLAY=1: there a desktop test
+// that cannot make windows has failed, not passed.
+bool DisplayRequired() {
+  const char* required = std::getenv("GEMWRIGHT_REQUIRE_DISPLAY");
+  return required != nullptr && std::string_view(required) == "1";
+}
+
+BOOL CALLBACK PressOkInDialogue(HWND window, LPARAM) {
+  wchar_t name[8] = {};
+  if (GetClassNameW(window, name, 8) > 0 && std::wstring_view(name) == L"#32770") {
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 void DesktopTest::SetUp() {
   if (!DisplayAvailable()) {
-    GTEST_SKIP() << "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+    constexpr const char* kWhy =
+        "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
+    if (DisplayRequired()) FAIL() << kWhy << "; GEMWRIGHT_REQUIRE_DISPLAY=1 makes that a failure";
+    GTEST_SKIP() << kWhy;
   }
   // Colours are compared exactly, which a display of fewer colours cannot show.
   HDC screen = GetDC(nullptr);
@@ -40,6 +62,21 @@ bool WaitUntil(const std::function<bool()>& done, std::int32_t timeoutMs) {
     // Wakes at the next message or after a short while, whichever first.
     PumpThreadMessages(static_cast<std::int32_t>(std::min<ULONGLONG>(deadline - now, 20)));
   }
+}
+
+void AnswerBox(const std::function<void()>& show, const std::function<void()>& user) {
+  const DWORD owner = GetCurrentThreadId();
+  std::atomic<bool> closed{false};
+  std::thread answering([&] {
+    user();
+    while (!closed) {
+      EnumThreadWindows(owner, PressOkInDialogue, 0);
+      Sleep(20);
+    }
+  });
+  show();
+  closed = true;
+  answering.join();
 }
 
 std::wstring TestFolder() {

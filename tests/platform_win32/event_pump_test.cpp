@@ -2,6 +2,7 @@
 // or its time limit, and never spins.
 #include <windows.h>
 
+#include <cstdint>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ class EventPumpTest : public DesktopTest {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
+    ASSERT_NE(counter.Handle(), nullptr);
     PumpThreadMessages(0);  // nothing left over from earlier tests
   }
   Counter counter;
@@ -73,10 +75,18 @@ TEST_F(EventPumpTest, DispatchesEverythingPendingWithoutWaiting) {
 }
 
 TEST_F(EventPumpTest, ZeroOnlyDispatchesWhatIsPending) {
-  const ULONGLONG start = GetTickCount64();
-  PumpThreadMessages(0);
-  PumpThreadMessages(-5);
-  EXPECT_LT(GetTickCount64() - start, 100u);
+  // A time limit of zero or less: each call dispatches the messages already
+  // posted, and returns at once rather than wait for the next.
+  for (const std::int32_t limit : {0, -5}) {
+    SCOPED_TRACE(limit);
+    counter.messages = 0;
+    for (int i = 0; i < 2; ++i) PostMessageW(counter.Handle(), kTestMessage, 0, 0);
+    const ULONGLONG start = GetTickCount64();
+    PumpThreadMessages(limit);
+    EXPECT_EQ(counter.messages, 2);
+    PumpThreadMessages(limit);  // nothing pending now
+    EXPECT_LT(GetTickCount64() - start, 100u);
+  }
 }
 
 TEST_F(EventPumpTest, EndsOnTimeWhenNothingComes) {

@@ -79,7 +79,7 @@ class GemwrightStartup : public StartedGemwright {
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
-    if (!IsSkipped()) Start(FreshFolder(u8"gemwright-start"));
+    if (DesktopReady()) Start(FreshFolder(u8"gemwright-start"));
   }
 };
 
@@ -161,7 +161,7 @@ class GemwrightFolders : public StartedGemwright, public testing::WithParamInter
  protected:
   void SetUp() override {
     DesktopTest::SetUp();
-    if (IsSkipped()) return;
+    if (!DesktopReady()) return;
     const std::u8string name = GetParam();
     Start(name.empty() ? fs::path(L"C:\\") : FreshFolder(name));
   }

@@ -1,5 +1,6 @@
 // Clicks and the Ctrl key, as the play engine and the stop key use them,
-// while another program's window has the focus.
+// while another program's window has the focus. Pointer moves and the held
+// button are in the contract tests (tests/contract).
 #include <windows.h>
 
 #include <thread>
@@ -10,7 +11,6 @@
 #include "tests/platform_win32/desktop_test.h"
 #include "tests/platform_win32/other_process.h"
 #include "tests/platform_win32/probe_runner.h"
-#include "tests/platform_win32/test_window.h"
 
 namespace gw::win32::test {
 namespace {
@@ -21,14 +21,6 @@ class InputTest : public DesktopTest {
   Win32Keys keys;
 };
 
-TEST_F(InputTest, MovesThePointer) {
-  for (const Point target : {Point{10, 20}, Point{321, 234}}) {
-    pointer.MoveCursor(target);
-    EXPECT_TRUE(WaitUntil([&] { return pointer.CursorPosition() == target; }))
-        << "pointer at " << pointer.CursorPosition().x << "," << pointer.CursorPosition().y;
-  }
-}
-
 TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
   OtherProcess recorder(L"Gemwright click target", {300, 200, 500, 400});
   ASSERT_NE(recorder.Window(), nullptr) << "click-recorder.exe did not show its window";
@@ -37,18 +29,6 @@ TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
   pointer.ReleaseLeftButton();
   EXPECT_TRUE(WaitUntil([&] { return recorder.Recorded() == "down 37 51\nup 37 51\n"; }))
       << "recorded: " << recorder.Recorded();
-}
-
-// The user's button, as the check before each click reads it: down while
-// held, up once released (pressed here over a window of the test's own).
-TEST_F(InputTest, SeesAMouseButtonHeldDown) {
-  TestWindow pad({.title = "Gemwright button pad", .outer = {600, 200, 800, 400}});
-  pointer.MoveCursor({700, 300});
-  EXPECT_FALSE(pointer.IsButtonDown());
-  pointer.PressLeftButton();
-  EXPECT_TRUE(WaitUntil([&] { return pointer.IsButtonDown(); }));
-  pointer.ReleaseLeftButton();
-  EXPECT_TRUE(WaitUntil([&] { return !pointer.IsButtonDown(); }));
 }
 
 TEST_F(InputTest, SeesTheCtrlKeyWhileAnotherProgramHasTheFocus) {

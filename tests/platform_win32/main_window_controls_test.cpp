@@ -1,6 +1,5 @@
 // The main window's labels, scroll bar, timers, colours and message box.
 #include <algorithm>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -205,17 +204,16 @@ TEST_F(MainWindowTest, ColoursPaintTheWindowAndItsLabels) {
 TEST_F(MainWindowTest, MessageBoxShowsTextTitleAndWaitsForOk) {
   const std::string text = "A picture file named \"Gemwright\" was just created.\r\n\r\nC:\\x\\Gemwright.bmp";
   std::wstring shownText;
-  std::thread user([&] {
-    HWND box = nullptr;
-    for (int i = 0; i < 500 && !box; ++i, Sleep(20)) box = FindWindowW(L"#32770", L"Picture");
-    if (!box) return;
-    wchar_t buffer[512] = {};
-    GetDlgItemTextW(box, 0xFFFF, buffer, 512);  // the message box's text control
-    shownText = buffer;
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-  });
-  window->ShowMessage(text, "Picture", MessageIcon::Warning);
-  user.join();
+  AnswerBox([&] { window->ShowMessage(text, "Picture", MessageIcon::Warning); },
+            [&] {
+              HWND box = nullptr;
+              for (int i = 0; i < 250 && !box; ++i, Sleep(20)) box = FindWindowW(L"#32770", L"Picture");
+              if (!box) return;
+              wchar_t buffer[512] = {};
+              GetDlgItemTextW(box, 0xFFFF, buffer, 512);  // the message box's text control
+              shownText = buffer;
+              PostMessageW(box, WM_COMMAND, IDOK, 0);
+            });
   EXPECT_EQ(Narrow(shownText), text);
 }
 

@@ -28,7 +28,7 @@ std::vector<std::string> MenuTree(HMENU menu, int depth) {
 
 void MainWindowTest::SetUp() {
   DesktopTest::SetUp();
-  if (IsSkipped()) return;
+  if (!DesktopReady()) return;
   window = std::make_unique<MainWindow>();
   window->SetEvents(&events);
 }

@@ -1,5 +1,6 @@
-// Finding, measuring and resizing other windows, as the play tick does with
-// the browser and its render child.
+// Measuring and resizing framed windows, as the play tick does with the
+// browser. Lookups by title and class, the window under a point and the DPI
+// are in the contract tests (tests/contract).
 #include <windows.h>
 
 #include <memory>
@@ -26,42 +27,6 @@ class WindowsTest : public DesktopTest {
  protected:
   Win32Windows windows;
 };
-
-TEST_F(WindowsTest, FindsATopLevelWindowByItsExactTitleOnly) {
-  TestWindow browser({.title = "Jewels | Test page - Google Chrome"});
-  EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page - Google Chrome"), HandleOf(browser.Handle()));
-  EXPECT_EQ(windows.FindTopLevelWindow("Jewels | Test page"), 0u);
-  EXPECT_EQ(windows.FindTopLevelWindow("jewels | test page - google chrome x"), 0u);
-}
-
-TEST_F(WindowsTest, RanksTheWindowsFoundByTheOrderOfTheTitles) {
-  TestWindow lower({.title = "Jewels | Second choice"});
-  TestWindow upper({.title = "Jewels | First choice"});
-  TestWindow top({.title = "Jewels | Second choice"});
-  const std::string_view titles[] = {"Jewels | No such window", "Jewels | First choice", "Jewels | Second choice"};
-  EXPECT_EQ(windows.FindTopLevelWindowByTitles(titles), HandleOf(upper.Handle()));
-  EXPECT_EQ(windows.FindTopLevelWindowByTitles(std::span(titles).last(1)), HandleOf(top.Handle()));
-  EXPECT_EQ(windows.FindTopLevelWindowByTitles(std::span(titles).first(1)), 0u);
-}
-
-TEST_F(WindowsTest, FindsTheRenderChildByItsClass) {
-  TestWindow browser({.title = "Browser with a page", .renderChild = true});
-  TestWindow plain({.title = "Browser without a page", .outer = {400, 100, 500, 200}});
-  EXPECT_EQ(windows.FindChildWindow(HandleOf(browser.Handle()), kRenderAreaClass),
-            HandleOf(browser.Child()));
-  EXPECT_EQ(windows.FindChildWindow(HandleOf(plain.Handle()), kRenderAreaClass), 0u);
-}
-
-// The test desktop runs at 96 DPI: a window there is drawn at 96, and a
-// closed one has no DPI at all.
-TEST_F(WindowsTest, ReportsTheDpiAWindowIsDrawnAtAndNothingOnceGone) {
-  auto window = std::make_unique<TestWindow>(TestWindowOptions{.title = "Browser at 96 DPI", .renderChild = true});
-  const WindowHandle child = HandleOf(window->Child());
-  EXPECT_EQ(windows.WindowDpi(HandleOf(window->Handle())), 96);
-  EXPECT_EQ(windows.WindowDpi(child), 96);
-  window.reset();
-  EXPECT_EQ(windows.WindowDpi(child), std::nullopt);
-}
 
 TEST_F(WindowsTest, ReportsTheOuterRectangleAndNothingOnceGone) {
   auto window = std::make_unique<TestWindow>(TestWindowOptions{.outer = {120, 130, 420, 330}, .framed = true});
@@ -107,14 +72,6 @@ TEST_F(WindowsTest, IsMinimizedFollowsTheWindow) {
   EXPECT_TRUE(windows.IsMinimized(HandleOf(window.Handle())));
   ShowWindow(window.Handle(), SW_RESTORE);
   EXPECT_FALSE(windows.IsMinimized(HandleOf(window.Handle())));
-}
-
-TEST_F(WindowsTest, WindowAtNamesTheChildUnderAPointAndACoveringWindow) {
-  TestWindow browser({.title = "Covered browser", .outer = {100, 100, 500, 400}, .renderChild = true});
-  TestWindow cover({.title = "Cover", .outer = {450, 350, 550, 450}});
-  ASSERT_TRUE(WaitUntil([&] { return windows.WindowAt({101, 101}) == HandleOf(browser.Child()); }));
-  EXPECT_EQ(windows.WindowAt({460, 360}), HandleOf(cover.Handle()));
-  EXPECT_EQ(windows.WindowAt({449, 349}), HandleOf(browser.Child()));
 }
 
 }  // namespace

@@ -139,19 +139,18 @@ TEST_F(SettingsFileTest, SaveFromDefaultsWritesByte255Elsewhere) {
   EXPECT_EQ(platform.files.files[Path()], WithSettings(std::string(1024, '\xFF'), 95, 0, 0));
 }
 
-TEST_F(SettingsFileTest, FailedSaveKeepsFileAndTextAndSaysWhy) {
+// (The settings in memory are the editor's to keep: see its failed Save.)
+TEST_F(SettingsFileTest, FailedSaveKeepsTheFileAndSaysWhy) {
   const std::string file = WithSettings(PatternFile(1024), 60, 27, 10);
   platform.files.files[Path()] = file;
   Load();
   WriteSetting(settings.text, kSettingPositions.duration, 99);
-  const std::string text = settings.text;
   platform.files.permissions[Path()].replaceable = false;
 
   const WriteResult result = SaveSettingsFile(settings, platform.files);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "Access is denied.");
   EXPECT_EQ(platform.files.files[Path()], file);
-  EXPECT_EQ(settings.text, text);
 }
 
 TEST(SettingsText, ReadsAndWritesOneCharacterByPosition) {

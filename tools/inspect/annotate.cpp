@@ -1,11 +1,13 @@
 #include "tools/inspect/annotate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/board_table.h"
 #include "engine/cell_geometry.h"
 #include "engine/screen_checks.h"
+#include "platform/png_file.h"
 
 namespace gw::inspect {
 
@@ -69,7 +71,8 @@ void MarkBoard(Canvas& canvas, const Report& r) {
     for (int x = 1; x <= kBoardSize; ++x) {
       const Point ref = CellReferencePoint(r.origin, {x, y});
       canvas.Box(ref, pitch, pitch, kCellOutline);
-      for (const Point offset : CellSampleOffsets()) canvas.Dot(std::int64_t{ref.x} + offset.x, std::int64_t{ref.y} + offset.y, kOther);
+      for (const Point offset : CellSampleOffsets())
+        canvas.Dot(std::int64_t{ref.x} + offset.x, std::int64_t{ref.y} + offset.y, kOther);
       canvas.Box(Offset(ref, kBlockedTest.offset), 1, 1, kOther);
       if (!r.board) continue;
       const std::int16_t test = r.board->DecidedBy[x][y];
@@ -113,13 +116,23 @@ Marks Annotate(Size picture, const Report& report) {
   return marks;
 }
 
-bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, const ByteWriter& write) {
+PictureFormat FormatForName(std::string_view path) {
+  constexpr std::string_view kPng = ".png";
+  if (path.size() < kPng.size()) return PictureFormat::Bitmap;
+  const std::string_view ending = path.substr(path.size() - kPng.size());
+  const bool png =
+      std::ranges::equal(ending, kPng, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return png ? PictureFormat::Png : PictureFormat::Bitmap;
+}
+
+bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, PictureFormat format, const ByteWriter& write) {
   const Rect& area = copy.Area();
   const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
   const RowSource rows = [&](std::int32_t y, std::span<Colour> row) {
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = copy.PixelAt({static_cast<std::int32_t>(x), y});
     marks.PaintRow(y, row);
   };
+  if (format == PictureFormat::Png) return write(EncodePng(size, rows));
   return WriteBitmap(size, rows, write);
 }
 

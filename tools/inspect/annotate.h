@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,14 @@ class Marks {
 // boxed in green), and the chosen move in red.
 Marks Annotate(Size picture, const Report& report);
 
+enum class PictureFormat { Bitmap, Png };
+
+// PNG for a name ending in ".png" (any letter case), a bitmap otherwise.
+PictureFormat FormatForName(std::string_view path);
+
 // The picture of `copy` (a whole picture, as the tool loads it) with the
-// marks, written as a bitmap file; false when `write` failed.
-bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, const ByteWriter& write);
+// marks, written as a file of `format`; false when `write` failed. Throws
+// std::bad_alloc when a PNG file does not fit in memory.
+bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, PictureFormat format, const ByteWriter& write);
 
 }  // namespace gw::inspect

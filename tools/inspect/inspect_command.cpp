@@ -2,8 +2,9 @@
 
 #include <new>
 
-#include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
 #include "tools/inspect/annotate.h"
+#include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"
 #include "tools/inspect/picture_files.h"
 #include "tools/inspect/report.h"
@@ -12,7 +13,8 @@ namespace gw::inspect {
 
 namespace {
 
-constexpr const char* kUsage = "usage: gemwright-inspect FILE.bmp --origin X,Y [--json] [--annotate OUT.bmp]";
+constexpr const char* kUsage =
+    "usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] [--annotate OUT.bmp|OUT.png]";
 
 class Command {
  public:
@@ -25,19 +27,38 @@ class Command {
 
   int Run(const Options& options) {
     if (options.annotatePath && ReplacesInput(options)) {
-      return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.bitmapPath);
+      return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.picturePath);
     }
     ScreenCopy copy;
     try {
-      if (auto problem = Load(options.bitmapPath, copy)) return Fail(*problem);
+      if (auto problem = Load(options.picturePath, copy)) return Fail(*problem);
     } catch (const std::bad_alloc&) {
-      return Fail("not enough memory for the picture in " + options.bitmapPath);
+      return Fail("not enough memory for the picture in " + options.picturePath);
     }
-    // Past this check no coordinate can leave 32 bits (see PlaceGameArea).
-    if (PlaceGameArea(copy.Area(), options.origin) == Placement::Outside) return Fail("origin outside the picture");
-    const Report report = Inspect(copy, options.origin);
+    Point origin;
+    std::optional<std::size_t> alike;
+    if (options.origin) {
+      origin = *options.origin;
+      // Past this check no coordinate can leave 32 bits (see PlaceGameArea).
+      if (PlaceGameArea(copy.Area(), origin) == Placement::Outside) return Fail("origin outside the picture");
+    } else {
+      const std::vector<Fit> fits = FindGame(copy);
+      if (fits.empty()) return Fail("game not found in the picture");
+      if (fits.size() > 1) {
+        const int printed = Print(options.json ? FormatFitsJson(fits) : FormatFitsText(fits));
+        return printed == 0 ? kSeveralPlaces : printed;
+      }
+      origin = fits.front().origin;
+      alike = fits.front().alike;
+    }
+    Report report = Inspect(copy, origin);
+    report.foundAlike = alike;
     if (options.annotatePath) {
-      if (auto failed = WriteAnnotatedFile(*options.annotatePath, copy, report)) return Fail(*failed);
+      try {
+        if (auto failed = WriteAnnotatedFile(*options.annotatePath, copy, report)) return Fail(*failed);
+      } catch (const std::bad_alloc&) {
+        return Fail("not enough memory for the annotated copy " + *options.annotatePath);
+      }
     }
     return Print(options.json ? FormatJson(report) : FormatText(report));
   }
@@ -45,15 +66,15 @@ class Command {
  private:
   // The annotated copy, or the file it is first written to, must not be the picture.
   static bool ReplacesInput(const Options& options) {
-    return SameFile(options.bitmapPath, *options.annotatePath) ||
-           SameFile(options.bitmapPath, TemporaryPathFor(*options.annotatePath));
+    return SameFile(options.picturePath, *options.annotatePath) ||
+           SameFile(options.picturePath, TemporaryPathFor(*options.annotatePath));
   }
 
   // Reads the picture into `copy`; the reason when it cannot.
   static std::optional<std::string> Load(const std::string& path, ScreenCopy& copy) {
     InputFile file(path);
     if (!file.OpenError().empty()) return "cannot open " + path + ": " + file.OpenError();
-    auto decoded = ReadBitmap([&](std::span<char> into) { return file.Read(into); }, file.Length());
+    auto decoded = ReadPicture([&](std::span<char> into) { return file.Read(into); }, file.Length());
     if (!file.ReadError().empty()) return "cannot read " + path + ": " + file.ReadError();
     if (const auto* problem = std::get_if<std::string>(&decoded)) return path + ": " + *problem;
     Bitmap& bitmap = std::get<Bitmap>(decoded);
@@ -65,7 +86,8 @@ class Command {
                                                        const Report& report) {
     const Size size{static_cast<std::int32_t>(copy.Area().Width()), static_cast<std::int32_t>(copy.Area().Height())};
     const Marks marks = Annotate(size, report);
-    return ReplaceFile(path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, write); });
+    return ReplaceFile(
+        path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, FormatForName(path), write); });
   }
 
   int Print(const std::string& report) {

@@ -1,5 +1,6 @@
 // gemwright-inspect: what would a turn do with this screenshot? Reads a
-// Windows bitmap as the screen copy and reports, without clicking or waiting.
+// Windows bitmap or PNG file as the screen copy, finds the game in it unless
+// told where it is, and reports, without clicking or waiting.
 #include <iostream>
 
 #include "tools/inspect/arguments.h"

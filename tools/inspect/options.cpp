@@ -43,14 +43,13 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       options.annotatePath = args[++i];
     } else if (arg.starts_with("--")) {
       return "unknown or incomplete option " + arg;
-    } else if (options.bitmapPath.empty()) {
-      options.bitmapPath = arg;
+    } else if (options.picturePath.empty()) {
+      options.picturePath = arg;
     } else {
-      return "more than one bitmap file given";
+      return "more than one picture file given";
     }
   }
-  if (options.bitmapPath.empty()) return "no bitmap file given";
-  if (!given.contains("--origin")) return "no --origin X,Y given";
+  if (options.picturePath.empty()) return "no picture file given";
   return options;
 }
 

@@ -9,8 +9,8 @@
 namespace gw::inspect {
 
 struct Options {
-  std::string bitmapPath;
-  Point origin;
+  std::string picturePath;
+  std::optional<Point> origin;  // searched for in the picture when not given
   bool json = false;
   std::optional<std::string> annotatePath;
 };

@@ -77,7 +77,15 @@ std::optional<std::string> ReplaceFile(const std::string& path,
     writeErrno = errno != 0 ? errno : EIO;
     return false;
   };
-  bool whole = content(write);
+  bool whole = false;
+  try {
+    whole = content(write);
+  } catch (...) {  // out of memory: nothing of the new file may stay
+    std::fclose(file);
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw;
+  }
   errno = 0;
   if (std::fclose(file) != 0 && whole) {
     whole = false;

@@ -46,7 +46,8 @@ std::string TemporaryPathFor(const std::string& path);
 
 // Writes `path` anew through `write` into a file beside it, then renames that
 // file into place. On failure nothing is left of the new file, an older file
-// of that name stays whole, and the result is the reason.
+// of that name stays whole, and the result is the reason (or the exception
+// `content` threw goes on).
 std::optional<std::string> ReplaceFile(const std::string& path,
                                        const std::function<bool(const ByteWriter& write)>& content);
 

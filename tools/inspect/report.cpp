@@ -39,11 +39,10 @@ const char* MoveKindName(MoveKind kind) {
   return "none";
 }
 
+std::string JsonPoint(Point p) { return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]"; }
+
 std::string JsonCell(const Move& move, const Cell& cell) {
-  if (move.kind == MoveKind::None) return "null";
-  std::ostringstream out;
-  out << "[" << cell.x << ", " << cell.y << "]";
-  return out.str();
+  return move.kind == MoveKind::None ? "null" : JsonPoint({cell.x, cell.y});
 }
 
 // Rows y = 1..9 of columns x = 1..9.
@@ -101,8 +100,12 @@ Placement PlaceGameArea(const Rect& picture, Point origin) {
 }
 
 Report Inspect(const ScreenCopy& copy, Point origin) {
-  Report report{origin, RecogniseScreen(copy, origin), std::nullopt, std::nullopt,
-                PlaceGameArea(copy.Area(), origin) == Placement::PartlyOutside};
+  Report report{origin,
+                RecogniseScreen(copy, origin),
+                std::nullopt,
+                std::nullopt,
+                PlaceGameArea(copy.Area(), origin) == Placement::PartlyOutside,
+                std::nullopt};
   if (report.decision.boardVisible) {
     report.board = ReadBoard(copy, origin);
     report.move = ChooseMove(*report.board);
@@ -113,7 +116,13 @@ Report Inspect(const ScreenCopy& copy, Point origin) {
 std::string FormatText(const Report& r) {
   std::ostringstream out;
   const ScreenDecision& d = r.decision;
-  out << "Game origin: " << r.origin.x << "," << r.origin.y << "\n";
+  out << "Game origin: " << r.origin.x << "," << r.origin.y;
+  if (r.foundAlike) {
+    out << " (found in the picture";
+    if (*r.foundAlike > 0) out << "; " << *r.foundAlike << " origins next to it fit as well, the first is taken";
+    out << ")";
+  }
+  out << "\n";
   if (r.partlyOutside) {
     out << "Part of the " << kGameArea.width << " x " << kGameArea.height
         << " game area lies outside the picture; its points there read as -1\n";
@@ -140,8 +149,8 @@ std::string FormatText(const Report& r) {
 std::string FormatJson(const Report& r) {
   std::ostringstream out;
   const ScreenDecision& d = r.decision;
-  out << "{\"screen\": " << JsonString(ScreenName(d)) << ", \"row\": " << RowNumber(*d.check)
-      << ", \"action\": " << JsonString(ActionName(d));
+  out << "{\"origin\": " << JsonPoint(r.origin) << ", \"screen\": " << JsonString(ScreenName(d))
+      << ", \"row\": " << RowNumber(*d.check) << ", \"action\": " << JsonString(ActionName(d));
   if (d.check->action == CheckAction::Click) {
     const Rect c = ClickRect(r);
     out << ", \"click\": {\"left\": " << c.left << ", \"top\": " << c.top << ", \"width\": " << c.Width()
@@ -157,6 +166,31 @@ std::string FormatJson(const Report& r) {
   }
   if (r.partlyOutside) out << ", \"partly_outside_picture\": true";
   out << "}\n";
+  return out.str();
+}
+
+std::string FormatFitsText(const std::vector<Fit>& fits) {
+  std::ostringstream out;
+  out << "The game fits " << fits.size() << " places in the picture; give one with --origin X,Y:\n";
+  for (std::size_t i = 0; i < std::min(fits.size(), kListedFits); ++i) {
+    const Fit& fit = fits[i];
+    out << "  " << fit.origin.x << "," << fit.origin.y << "  " << ScreenName(fit.decision) << " (check "
+        << RowNumber(*fit.decision.check) << ")\n";
+  }
+  if (fits.size() > kListedFits) out << "  and " << fits.size() - kListedFits << " more\n";
+  return out.str();
+}
+
+std::string FormatFitsJson(const std::vector<Fit>& fits) {
+  std::ostringstream out;
+  out << "{\"candidates\": [";
+  for (std::size_t i = 0; i < std::min(fits.size(), kListedFits); ++i) {
+    const Fit& fit = fits[i];
+    out << (i > 0 ? ", " : "") << "{\"origin\": " << JsonPoint(fit.origin)
+        << ", \"screen\": " << JsonString(ScreenName(fit.decision)) << ", \"row\": " << RowNumber(*fit.decision.check)
+        << "}";
+  }
+  out << "], \"more\": " << (fits.size() > kListedFits ? fits.size() - kListedFits : 0) << "}\n";
   return out.str();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// A picture file of either kind the inspect tool reads, told apart by its
+// first bytes, never by its name.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/bitmap_file.h"
+
+namespace gw {
+
+// As ReadBitmap, for a Windows bitmap or a PNG file.
+std::variant<Bitmap, std::string> ReadPicture(const ByteReader& read, std::optional<std::uint64_t> available);
+
+// The picture in a file's bytes, or why it cannot be read.
+std::variant<Bitmap, std::string> DecodePicture(std::string_view bytes);
+
+}  // namespace gw

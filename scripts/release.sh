@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Makes the Windows release package: gemwright.exe, practice-game.exe and
+# gemwright-inspect.exe built in Release with MinGW-w64, and README.txt, in
+# out/release/gemwright-<version>-win64.zip, and out/release/SHA256SUMS
+# with the hashes of the zip and of each program in it. The same sources give
+# the same bytes in any folder at any time; the zip's entries carry the time
+# of the last commit (or SOURCE_DATE_EPOCH, when set). On a fresh Debian
+# machine, as root, it first installs what it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+out=${GEMWRIGHT_OUT:-$root/out}
+# shellcheck source=scripts/lib.sh
+. "$root/scripts/lib.sh"
+install_build_tools
+
+# The programs as the build leaves them, in the zip's order.
+PROGRAMS=(gemwright.exe practice_game/win32/practice-game.exe tools/inspect/gemwright-inspect.exe)
+# The sections of README.md that follow packaging/README.txt in README.txt.
+README_SECTIONS=("Checking the download" "Where to put it" "With the real game" "With the practice game"
+  "When it does not play" "The practice game" "gemwright-inspect")
+
+fail() {
+  echo "release: $*" >&2
+  exit 1
+}
+
+version=$(sed -n 's/^project(Gemwright VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || fail "no version in the project() of CMakeLists.txt"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
+    fail "not a git checkout: set SOURCE_DATE_EPOCH to the time for the zip's entries"
+fi
+build=$out/release-build
+release=$out/release
+name=gemwright-$version-win64
+files=$release/$name
+
+echo "== building the Windows programs, version $version, in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$build" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect
+
+# README.txt, plain ASCII with CRLF line ends, as Notepad shows it best.
+readme_text() {
+  local sections
+  sections=$(IFS='|' && echo "${README_SECTIONS[*]}")
+  sed "s/@VERSION@/$version/" packaging/README.txt
+  echo
+  sed 's/ × / x /g; s/−/-/g' README.md | awk -v sections="$sections" -f packaging/markdown-to-text.awk
+}
+
+echo "== packing $release/$name.zip"
+rm -rf "$release"
+mkdir -p "$files"
+names=()
+for program in "${PROGRAMS[@]}"; do
+  cp "$build/$program" "$files/"
+  names+=("${program##*/}")
+done
+readme_text | sed 's/$/\r/' >"$files/README.txt"
+for section in "${README_SECTIONS[@]}"; do
+  grep -qx "$section"$'\r' "$files/README.txt" || fail "README.md has no section \"$section\" for README.txt"
+done
+if LC_ALL=C grep -n '[^[:print:][:space:]]' "$files/README.txt"; then
+  fail "README.txt is not plain ASCII (above)"
+fi
+
+# Entries in a fixed order, with fixed times and modes and no extra fields.
+chmod 755 "$files"/*.exe
+chmod 644 "$files/README.txt"
+touch -d "@$SOURCE_DATE_EPOCH" "$files"/*
+(cd "$files" && TZ=UTC zip -q -X -D "../$name.zip" "${names[@]}" README.txt)
+(cd "$release" && sha256sum "$name.zip" && cd "$files" && sha256sum "${names[@]}") >"$release/SHA256SUMS"
+cat "$release/SHA256SUMS"

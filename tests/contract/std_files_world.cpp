@@ -1,0 +1,62 @@
+// The files contract's world on real files, in a fresh folder of their own.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+
+#include "platform/std_files.h"
+#include "tests/contract/files_world.h"
+
+namespace gw::contract {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+
+class StdFilesWorld final : public FilesWorld {
+ public:
+  StdFilesWorld() {
+    std::random_device random;
+    folder_ = fs::temp_directory_path() / ("gemwright contract " + std::to_string(random()));
+    fs::create_directory(folder_);
+  }
+  ~StdFilesWorld() override {
+    // A read-only file would stay behind on Windows.
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_, ignored)) {
+      fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+    }
+    fs::remove_all(folder_, ignored);
+  }
+
+  FileStore& Files() override { return files_; }
+  std::string PathOf(const std::string& name) override {
+    const std::u8string path = (folder_ / FromUtf8(name)).u8string();
+    return std::string(path.begin(), path.end());
+  }
+  void Put(const std::string& path, const std::string& bytes) override {
+    std::ofstream(FromUtf8(path), std::ios::binary) << bytes;
+  }
+  std::optional<std::string> Content(const std::string& path) override {
+    std::ifstream in(FromUtf8(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool MakeReadOnly(const std::string& path) override {
+    fs::permissions(FromUtf8(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    return !std::ofstream(FromUtf8(path), std::ios::binary | std::ios::app);
+  }
+
+ private:
+  fs::path folder_;
+  StdFiles files_{"unused"};
+};
+
+}  // namespace
+
+std::unique_ptr<FilesWorld> MakeFilesWorld() { return std::make_unique<StdFilesWorld>(); }
+
+}  // namespace gw::contract

@@ -1,0 +1,47 @@
+#pragma once
+// Screenshots made of the practice game's own pages: a page rendered as the
+// game shows it, pasted into a larger picture at any origin (clipped at the
+// picture's edges), as a screenshot tool would save it.
+#include <cstdint>
+#include <vector>
+
+#include "engine/game_area.h"
+#include "platform/bitmap_file.h"
+#include "practice_game/render_page.h"
+
+namespace gw::inspect::test {
+
+// The desktop around the game: no colour any screen check looks for.
+constexpr Colour kDesktop = Rgb(12, 12, 12);
+
+// A board page of random jewels, some blocked, the same for the same seed.
+inline practice::PageState RandomBoardPage(std::uint64_t seed) {
+  practice::GameRandom random(seed);
+  practice::PageState page;
+  for (std::size_t i = 0; i < practice::kCellCount; ++i) {
+    page.board[practice::Board::PosOf(i)] = {static_cast<practice::Code>(random.Below(kColourBomb + 1)),
+                                             random.Chance(0.2)};
+  }
+  page.target = 700;
+  page.movesLeft = 25;
+  return page;
+}
+
+inline Bitmap Canvas(Size size) {
+  return {size,
+          std::vector<Colour>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), kDesktop)};
+}
+
+inline void Paste(Bitmap& canvas, const practice::PageImage& page, Point origin) {
+  for (int y = 0; y < kGameArea.height; ++y) {
+    for (int x = 0; x < kGameArea.width; ++x) {
+      const int cx = origin.x + x;
+      const int cy = origin.y + y;
+      if (cx < 0 || cy < 0 || cx >= canvas.size.width || cy >= canvas.size.height) continue;
+      canvas.pixels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(canvas.size.width) +
+                    static_cast<std::size_t>(cx)] = page.At({x, y});
+    }
+  }
+}
+
+}  // namespace gw::inspect::test
