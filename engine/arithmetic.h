@@ -26,16 +26,14 @@ inline double RoundHalfEven(double value) {
 
 // The value as a 32-bit screen coordinate, or a fault when it does not fit.
 inline std::int32_t CheckedInt32(std::int64_t value) {
-  if (value < std::numeric_limits<std::int32_t>::min() ||
-      value > std::numeric_limits<std::int32_t>::max()) {
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
     throw TurnFault("coordinate beyond 32 bits");
   }
   return static_cast<std::int32_t>(value);
 }
 
 inline std::int32_t CheckedInt32(double value) {
-  if (!(value >= std::numeric_limits<std::int32_t>::min() &&
-        value <= std::numeric_limits<std::int32_t>::max())) {
+  if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max())) {
     throw TurnFault("coordinate beyond 32 bits");
   }
   return static_cast<std::int32_t>(value);

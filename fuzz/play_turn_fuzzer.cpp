@@ -125,7 +125,8 @@ fake::Image GamePicture(FuzzInput& input) {
     std::copy_n(pixels.begin(), more, pixels.begin() + static_cast<std::ptrdiff_t>(filled));
     filled += more;
   }
-  for (const Painted& p : painted) picture.pixels[static_cast<std::size_t>(p.at.y) * kGameArea.width + p.at.x] = p.colour;
+  for (const Painted& p : painted)
+    picture.pixels[static_cast<std::size_t>(p.at.y) * kGameArea.width + p.at.x] = p.colour;
   return picture;
 }
 

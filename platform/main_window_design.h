@@ -40,11 +40,19 @@ struct LabelDesign {
 };
 
 inline constexpr std::array kLabels{
-    LabelDesign{Label::lblInfo, "lblInfo", 201, {62, 9, 67, 25}, LabelSizing::AboutCentre,
+    LabelDesign{Label::lblInfo,
+                "lblInfo",
+                201,
+                {62, 9, 67, 25},
+                LabelSizing::AboutCentre,
                 {"Microsoft Sans Serif", 13, false}},  // 9.75 points
-    LabelDesign{Label::lblOption, "lblOption", 202, {4, 58, 7, 73}, LabelSizing::FromLeft,
-                {"Arial", 12, true}},  // 9 points
-    LabelDesign{Label::lblTalk, "lblTalk", 203, {4, 74, 124, 87}, LabelSizing::WrapAtWidth,
+    LabelDesign{
+        Label::lblOption, "lblOption", 202, {4, 58, 7, 73}, LabelSizing::FromLeft, {"Arial", 12, true}},  // 9 points
+    LabelDesign{Label::lblTalk,
+                "lblTalk",
+                203,
+                {4, 74, 124, 87},
+                LabelSizing::WrapAtWidth,
                 {"Microsoft Sans Serif", 11, false}},  // 8.25 points
 };
 

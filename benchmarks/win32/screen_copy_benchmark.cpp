@@ -105,8 +105,8 @@ int Run(int rounds) {
     if (round >= 0) wholeCopy.samples.push_back(Microseconds(Clock::now() - start));
   }
 
-  std::printf("screen %dx%d, game area at %d,%d, %d rounds, the turn read: %s\n", size.width, size.height,
-              origin->x, origin->y, rounds, seen.c_str());
+  std::printf("screen %dx%d, game area at %d,%d, %d rounds, the turn read: %s\n", size.width, size.height, origin->x,
+              origin->y, rounds, seen.c_str());
   for (const Figure* figure : {&capture, &readings, &turn, &wholeCopy}) Print(*figure);
   std::printf("whole_to_turn_ratio %.1f\n", Percentile(wholeCopy.samples, 0.5) / Percentile(turn.samples, 0.5));
   return 0;

@@ -109,9 +109,7 @@ void FakeToolkit::EndProgram() {
 
 bool FakeToolkit::DeliverDue() {
   const std::int32_t now = clock_.Now();
-  auto due = [now](std::int32_t tick) {
-    return TicksUntil(tick, now) <= 0;
-  };
+  auto due = [now](std::int32_t tick) { return TicksUntil(tick, now) <= 0; };
   bool delivered = false;
   // Posted events come before timer events, as in a Windows message queue.
   const auto it = std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& s) { return due(s.tick); });

@@ -9,9 +9,12 @@ namespace {
 DWORD StyleFor(LabelSizing sizing) {
   const DWORD common = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
   switch (sizing) {
-    case LabelSizing::AboutCentre: return common | SS_CENTER;
-    case LabelSizing::FromLeft: return common | SS_LEFTNOWORDWRAP;
-    case LabelSizing::WrapAtWidth: return common | SS_LEFT;  // SS_LEFT wraps at word breaks
+    case LabelSizing::AboutCentre:
+      return common | SS_CENTER;
+    case LabelSizing::FromLeft:
+      return common | SS_LEFTNOWORDWRAP;
+    case LabelSizing::WrapAtWidth:
+      return common | SS_LEFT;  // SS_LEFT wraps at word breaks
   }
   return common;
 }
@@ -38,12 +41,12 @@ SIZE MeasureText(HWND control, HFONT font, const std::wstring& text, const Label
 Labels::Labels(HWND parent) {
   for (const LabelDesign& design : kLabels) {
     Control& control = controls_[Index(design.label)];
-    control.window = ControlOrEnd(
-        CreateWindowExW(0, L"STATIC", L"", StyleFor(design.sizing), design.box.left, design.box.top,
-                        static_cast<int>(design.box.Width()), static_cast<int>(design.box.Height()), parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.controlId)), GetModuleHandleW(nullptr),
-                        nullptr),
-        std::string("the label ") + design.name);
+    control.window =
+        ControlOrEnd(CreateWindowExW(0, L"STATIC", L"", StyleFor(design.sizing), design.box.left, design.box.top,
+                                     static_cast<int>(design.box.Width()), static_cast<int>(design.box.Height()),
+                                     parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.controlId)),
+                                     GetModuleHandleW(nullptr), nullptr),
+                     std::string("the label ") + design.name);
     control.height = static_cast<int>(design.box.Height());
     UseFont(design.label, design.font.bold);
   }

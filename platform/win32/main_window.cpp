@@ -43,12 +43,11 @@ MainWindow::~MainWindow() {
 
 void MainWindow::CreateScrollBar() {
   const Rect& box = kScrollBar.box;
-  scrollBar_ = ControlOrEnd(
-      CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_HORZ, box.left, box.top,
-                      static_cast<int>(box.Width()), static_cast<int>(box.Height()), window_,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBar.controlId)), GetModuleHandleW(nullptr),
-                      nullptr),
-      "the scroll bar");
+  scrollBar_ = ControlOrEnd(CreateWindowExW(0, L"SCROLLBAR", L"", WS_CHILD | WS_VISIBLE | SBS_HORZ, box.left, box.top,
+                                            static_cast<int>(box.Width()), static_cast<int>(box.Height()), window_,
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kScrollBar.controlId)),
+                                            GetModuleHandleW(nullptr), nullptr),
+                            "the scroll bar");
   SetScrollRange(scrollBar_, SB_CTL, kScrollBar.minimum, kScrollBar.maximum, FALSE);
   SetScrollPos(scrollBar_, SB_CTL, scrollValue_, FALSE);
   EnableWindow(scrollBar_, FALSE);
@@ -137,15 +136,30 @@ void MainWindow::SetColours(Colour background, Colour text) {
 
 void MainWindow::OnScroll(int request, int thumb) {
   switch (request) {
-    case SB_LINELEFT: ChangeScrollValue(scrollValue_ - kScrollBar.smallStep); break;
-    case SB_LINERIGHT: ChangeScrollValue(scrollValue_ + kScrollBar.smallStep); break;
-    case SB_PAGELEFT: ChangeScrollValue(scrollValue_ - kScrollBar.largeStep); break;
-    case SB_PAGERIGHT: ChangeScrollValue(scrollValue_ + kScrollBar.largeStep); break;
-    case SB_LEFT: ChangeScrollValue(kScrollBar.minimum); break;
-    case SB_RIGHT: ChangeScrollValue(kScrollBar.maximum); break;
+    case SB_LINELEFT:
+      ChangeScrollValue(scrollValue_ - kScrollBar.smallStep);
+      break;
+    case SB_LINERIGHT:
+      ChangeScrollValue(scrollValue_ + kScrollBar.smallStep);
+      break;
+    case SB_PAGELEFT:
+      ChangeScrollValue(scrollValue_ - kScrollBar.largeStep);
+      break;
+    case SB_PAGERIGHT:
+      ChangeScrollValue(scrollValue_ + kScrollBar.largeStep);
+      break;
+    case SB_LEFT:
+      ChangeScrollValue(kScrollBar.minimum);
+      break;
+    case SB_RIGHT:
+      ChangeScrollValue(kScrollBar.maximum);
+      break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: ChangeScrollValue(thumb); break;
-    default: break;
+    case SB_THUMBPOSITION:
+      ChangeScrollValue(thumb);
+      break;
+    default:
+      break;
   }
 }
 

@@ -36,14 +36,20 @@ void GameWindow::Create(int show) {
   RECT outer{0, 0, kGameArea.width, kGameArea.height + kToolbarHeight};
   AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
   frame_ = win32::MakeWindowOrEnd(kFrameClass,
-                                  {"the game's window", kGameWindowTitles[0], WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                   0, {40, 40, 40 + outer.right - outer.left, 40 + outer.bottom - outer.top}},
+                                  {"the game's window",
+                                   kGameWindowTitles[0],
+                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                   0,
+                                   {40, 40, 40 + outer.right - outer.left, 40 + outer.bottom - outer.top}},
                                   frameHandler_);
-  page_ = win32::MakeWindowOrEnd(
-      kPageClass,
-      {"the game's page", "", WS_CHILD | WS_VISIBLE, 0, {0, kToolbarHeight, kGameArea.width,
-                                                           kToolbarHeight + kGameArea.height}, frame_},
-      pageHandler_);
+  page_ = win32::MakeWindowOrEnd(kPageClass,
+                                 {"the game's page",
+                                  "",
+                                  WS_CHILD | WS_VISIBLE,
+                                  0,
+                                  {0, kToolbarHeight, kGameArea.width, kToolbarHeight + kGameArea.height},
+                                  frame_},
+                                 pageHandler_);
   summaryButton_ = win32::ControlOrEnd(
       CreateWindowExW(0, L"BUTTON", L"Write summary", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 120, 24, frame_,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSummaryCommand)), GetModuleHandleW(nullptr),
@@ -76,7 +82,8 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       // browser's does.
       const int width = LOWORD(lParam);
       const int height = HIWORD(lParam);
-      if (page_) MoveWindow(page_, 0, kToolbarHeight, width, height > kToolbarHeight ? height - kToolbarHeight : 0, TRUE);
+      if (page_)
+        MoveWindow(page_, 0, kToolbarHeight, width, height > kToolbarHeight ? height - kToolbarHeight : 0, TRUE);
       if (summaryButton_) MoveWindow(summaryButton_, width > 130 ? width - 130 : 0, 36, 120, 24, TRUE);
       InvalidateRect(window, nullptr, TRUE);
       return 0;

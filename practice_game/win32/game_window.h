@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "practice_game/practice_game.h"
 #include "platform/win32/window_class.h"
+#include "practice_game/practice_game.h"
 #include "practice_game/win32/page_renderer.h"
 
 namespace gw::practice {

@@ -102,8 +102,8 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                             &process));
+  ASSERT_TRUE(
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
   HWND frame = nullptr;
   const std::string title(gw::kGameWindowTitles[0]);
   EXPECT_TRUE(WaitFor([&] { return (frame = FindWindowA(nullptr, title.c_str())) != nullptr; }));
@@ -118,7 +118,8 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
     PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(419, 151));
     PostMessageA(frame, WM_APP + 1, 0, 0);
     std::string summary;
-    EXPECT_TRUE(WaitFor([&] { return (summary = ReadFile(kSummaryFile)).find("\"screen\":14,") != std::string::npos; }));
+    EXPECT_TRUE(
+        WaitFor([&] { return (summary = ReadFile(kSummaryFile)).find("\"screen\":14,") != std::string::npos; }));
     const std::vector<gw::practice::Cell> board = SummaryBoard(summary);
     EXPECT_EQ(board.size(), 81u) << summary;
     for (const int step : {0, 1}) {

@@ -42,8 +42,8 @@ class Win32DesktopWorld final : public DesktopWorld {
   KeyInput& Keys() override { return keys_; }
 
   WindowHandle Open(const WindowSpec& spec) override {
-    auto window = std::make_unique<TestWindow>(win32::test::TestWindowOptions{
-        .title = spec.title, .outer = spec.outer, .renderChild = spec.renderChild});
+    auto window = std::make_unique<TestWindow>(
+        win32::test::TestWindowOptions{.title = spec.title, .outer = spec.outer, .renderChild = spec.renderChild});
     const WindowHandle handle = HandleOf(window->Handle());
     windows_[handle] = std::move(window);
     return handle;

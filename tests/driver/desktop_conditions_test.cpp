@@ -85,8 +85,8 @@ struct DpiCase {
 };
 
 const DpiCase kDpiCases[] = {
-    {120, "Display at 125%"}, {144, "Display at 150%"},    {192, "Display at 200%"},
-    {168, "Display at 175%"}, {96, "No pause button"}, {std::nullopt, "No pause button"},
+    {120, "Display at 125%"}, {144, "Display at 150%"}, {192, "Display at 200%"},
+    {168, "Display at 175%"}, {96, "No pause button"},  {std::nullopt, "No pause button"},
 };
 
 TEST(DisplayScale, NamedOnlyWhenNothingIsRecognised) {
@@ -133,13 +133,17 @@ const Reappearance kReappearances[] = {
     {"restored from minimised", [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).minimized = true; },
      [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).minimized = false; }},
     {"uncovered", [](fake::FakeDesktop& d, test::GamePage&) { Cover(d); },
-     [](fake::FakeDesktop& d, test::GamePage&) { d.Close(d.TargetAt({kOrigin.x + 798, kOrigin.y + 598})); }},
+     [](fake::FakeDesktop& d, test::GamePage&) {
+       d.Close(d.TargetAt({kOrigin.x + 798, kOrigin.y + 598}));
+     }},
     {"found again", [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).title = "New Tab"; },
      [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.browser).title = kGameWindowTitles[0]; }},
     {"resized back", [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.render).rect.right += 1; },
      [](fake::FakeDesktop& d, test::GamePage& p) { d.Window(p.render).rect.right -= 1; }},
     {"moved", [](fake::FakeDesktop&, test::GamePage&) {},
-     [](fake::FakeDesktop& d, test::GamePage& p) { d.MoveTo(p.browser, {kOrigin.x - 8 + 3, kOrigin.y - 80}); }},
+     [](fake::FakeDesktop& d, test::GamePage& p) {
+       d.MoveTo(p.browser, {kOrigin.x - 8 + 3, kOrigin.y - 80});
+     }},
 };
 
 // The window shows its old picture ("Continue Game") for a moment after it
@@ -172,7 +176,8 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
     EXPECT_EQ(fake.desktop.copyCalls, copies + 1);
     const std::vector<Point> clicks = fake.pointer.Clicks();
     ASSERT_EQ(clicks.size(), 1u);
-    const Rect okayAt = ButtonAt({fake.desktop.Window(page.render).rect.left, fake.desktop.Window(page.render).rect.top}, kOkay);
+    const Rect okayAt =
+        ButtonAt({fake.desktop.Window(page.render).rect.left, fake.desktop.Window(page.render).rect.top}, kOkay);
     EXPECT_TRUE(okayAt.Contains(clicks[0]));
   }
 }

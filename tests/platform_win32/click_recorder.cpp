@@ -23,10 +23,17 @@ class Recorder final : public gw::win32::MessageHandler {
  public:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
     switch (message) {
-      case WM_LBUTTONDOWN: Write("down", lParam); return 0;
-      case WM_LBUTTONUP: Write("up", lParam); return 0;
-      case WM_DESTROY: PostQuitMessage(0); return 0;
-      default: return DefWindowProcW(window, message, wParam, lParam);
+      case WM_LBUTTONDOWN:
+        Write("down", lParam);
+        return 0;
+      case WM_LBUTTONUP:
+        Write("up", lParam);
+        return 0;
+      case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+      default:
+        return DefWindowProcW(window, message, wParam, lParam);
     }
   }
 };
@@ -43,8 +50,10 @@ int wmain(int argc, wchar_t** argv) {
   const int top = _wtoi(argv[4]);
   Recorder recorder;
   HWND window = gw::win32::MakeWindowOrEnd(recorderClass,
-                                           {"the recorder's window", gw::win32::Narrow(argv[1]),
-                                            WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST,
+                                           {"the recorder's window",
+                                            gw::win32::Narrow(argv[1]),
+                                            WS_POPUP | WS_VISIBLE,
+                                            WS_EX_TOPMOST,
                                             {left, top, left + _wtoi(argv[5]), top + _wtoi(argv[6])}},
                                            recorder);
   SetForegroundWindow(window);

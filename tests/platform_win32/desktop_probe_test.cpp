@@ -51,10 +51,10 @@ TEST_F(ProbeOnMainWindow, ChoosesOnlyWhatAUserCould) {
     const wchar_t* path;
     int exitCode;
   } cases[] = {
-      {L"Start", 1},               // disabled
-      {L"Options About", 1},       // in the disabled Options menu
-      {L"Save", 1},                // hidden
-      {L"Options Nothing", 1},     // not there
+      {L"Start", 1},            // disabled
+      {L"Options About", 1},    // in the disabled Options menu
+      {L"Save", 1},             // hidden
+      {L"Options Nothing", 1},  // not there
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunProbe(std::wstring(L"click-menu Gemwright ") + c.path).exitCode, c.exitCode) << Narrow(c.path);
@@ -136,7 +136,8 @@ TEST_F(ProbeOnDesktop, CoversAPointUntilClosed) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   std::wstring command = L"\"" + TestFolder() + L"desktop_probe\\desktop-probe.exe\" cover 600 500 40 30";
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
+  ASSERT_TRUE(
+      CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
   EXPECT_EQ(RunProbe(L"wait-window \"desktop-probe cover\"").exitCode, 0);
   HWND cover = FindWindowW(nullptr, L"desktop-probe cover");
   EXPECT_TRUE(WaitUntil([&] { return WindowFromPoint({610, 510}) == cover; }));
@@ -154,16 +155,18 @@ TEST_F(ProbeOnDesktop, ScreenshotIsTheWholeScreen) {
   const std::wstring file = std::wstring(temp) + L"probe-screenshot.bmp";
   std::optional<Bitmap> shot;
   // The window's paint reaches the screen a moment after it is drawn.
-  EXPECT_TRUE(WaitUntil([&] {
-    if (RunProbe(L"screenshot \"" + file + L"\"").exitCode != 0) return false;
-    std::ifstream in(file.c_str(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    auto decoded = DecodeBitmap(bytes.str());
-    if (!std::holds_alternative<Bitmap>(decoded)) return false;
-    shot = std::get<Bitmap>(std::move(decoded));
-    return shot->pixels[static_cast<std::size_t>(455 * shot->size.width + 555)] == kQuarterColours[3];
-  }, 15000));
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        if (RunProbe(L"screenshot \"" + file + L"\"").exitCode != 0) return false;
+        std::ifstream in(file.c_str(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        auto decoded = DecodeBitmap(bytes.str());
+        if (!std::holds_alternative<Bitmap>(decoded)) return false;
+        shot = std::get<Bitmap>(std::move(decoded));
+        return shot->pixels[static_cast<std::size_t>(455 * shot->size.width + 555)] == kQuarterColours[3];
+      },
+      15000));
   DeleteFileW(file.c_str());
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->size, (Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));

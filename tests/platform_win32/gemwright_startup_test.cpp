@@ -38,10 +38,13 @@ class StartedGemwright : public DesktopTest {
     startup.cb = sizeof(startup);
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
                                &process));
-    ASSERT_TRUE(WaitUntil([&] {
-      window = FindWindowA(kMainClass, nullptr);
-      return window && TextOf(GetDlgItem(window, kLabels[0].controlId)) == L"Click Start to begin";
-    }, 30000)) << "gemwright.exe never became ready in " << folder.wstring();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+          window = FindWindowA(kMainClass, nullptr);
+          return window && TextOf(GetDlgItem(window, kLabels[0].controlId)) == L"Click Start to begin";
+        },
+        30000))
+        << "gemwright.exe never became ready in " << folder.wstring();
   }
 
   void TearDown() override {
@@ -136,8 +139,8 @@ TEST(GemwrightResources, VersionTenNamedGemwrightWithItsIconAndManifest) {
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
   EXPECT_EQ(HIWORD(fixed->dwProductVersionMS), 10);
   wchar_t* product = nullptr;
-  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductName", reinterpret_cast<void**>(&product),
-                             &length));
+  ASSERT_TRUE(VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductName",
+                             reinterpret_cast<void**>(&product), &length));
   EXPECT_STREQ(product, L"Gemwright");
 
   HMODULE image = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
@@ -167,8 +170,7 @@ class GemwrightFolders : public StartedGemwright, public testing::WithParamInter
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Folders, GemwrightFolders,
-                         testing::Values(u8"", u8"Gr\u00FC\u00DFe \u8A2D\u5B9A \u0416"),
+INSTANTIATE_TEST_SUITE_P(Folders, GemwrightFolders, testing::Values(u8"", u8"Gr\u00FC\u00DFe \u8A2D\u5B9A \u0416"),
                          [](const auto& info) { return info.index == 0 ? "DriveRoot" : "NonAsciiName"; });
 
 TEST_P(GemwrightFolders, KeepsItsSettingsAndPictureBesideIt) {

@@ -40,10 +40,9 @@ TestWindow::TestWindow(const TestWindowOptions& options) {
     RECT client;
     GetClientRect(window_, &client);
     decoy_ = MakeWindowOrEnd(kDecoyClass, {"the decoy child", "", WS_CHILD, 0, {0, 0, 1, 1}, window_}, *this);
-    child_ = MakeWindowOrEnd(kRenderClass,
-                             {"the render child", "", WS_CHILD | WS_VISIBLE, 0, {0, 0, client.right, client.bottom},
-                              window_},
-                             *this);
+    child_ = MakeWindowOrEnd(
+        kRenderClass, {"the render child", "", WS_CHILD | WS_VISIBLE, 0, {0, 0, client.right, client.bottom}, window_},
+        *this);
   }
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   UpdateWindow(window_);

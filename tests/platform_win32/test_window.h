@@ -13,14 +13,13 @@ namespace gw::win32::test {
 // The colours of the client area's quarters: top-left, top-right,
 // bottom-left, bottom-right. Each channel differs, so a swap of red and blue
 // or an upside-down copy shows.
-inline constexpr Colour kQuarterColours[4] = {Rgb(200, 30, 40), Rgb(20, 180, 60), Rgb(10, 40, 220),
-                                              Rgb(250, 240, 100)};
+inline constexpr Colour kQuarterColours[4] = {Rgb(200, 30, 40), Rgb(20, 180, 60), Rgb(10, 40, 220), Rgb(250, 240, 100)};
 
 struct TestWindowOptions {
   std::string title = "Gemwright test window";
   Rect outer{100, 100, 300, 200};
-  bool framed = false;      // a caption and border, so outer and client differ
-  bool topmost = true;      // above whatever else the desktop shows
+  bool framed = false;       // a caption and border, so outer and client differ
+  bool topmost = true;       // above whatever else the desktop shows
   bool renderChild = false;  // a child of the render class filling the client area
 };
 

@@ -66,9 +66,8 @@ HWND GoneWindow() {
 
 TEST_F(WindowClassTest, AWindowThatWindowsRefusesIsNamed) {
   Recorder recorder;
-  const MadeWindow made =
-      MakeWindow({"GemwrightClassRefused"}, {"the refused window", "", WS_CHILD, 0, {0, 0, 10, 10}, GoneWindow()},
-                 recorder);
+  const MadeWindow made = MakeWindow({"GemwrightClassRefused"},
+                                     {"the refused window", "", WS_CHILD, 0, {0, 0, 10, 10}, GoneWindow()}, recorder);
   EXPECT_EQ(made.window, nullptr);
   EXPECT_EQ(made.failure.rfind("Cannot create the refused window (Windows error ", 0), 0u) << made.failure;
 }

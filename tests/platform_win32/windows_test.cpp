@@ -31,8 +31,9 @@ class WindowsTest : public DesktopTest {
 TEST_F(WindowsTest, ReportsTheOuterRectangleAndNothingOnceGone) {
   auto window = std::make_unique<TestWindow>(TestWindowOptions{.outer = {120, 130, 420, 330}, .framed = true});
   const WindowHandle handle = HandleOf(window->Handle());
-  ASSERT_TRUE(WaitUntil([&] { return windows.WindowRect(handle) == Rect{120, 130, 420, 330}; }))
-      << "rectangle never settled";
+  ASSERT_TRUE(WaitUntil([&] {
+    return windows.WindowRect(handle) == Rect{120, 130, 420, 330};
+  })) << "rectangle never settled";
   window.reset();
   EXPECT_EQ(windows.WindowRect(handle), std::nullopt);
 }
@@ -41,9 +42,11 @@ TEST_F(WindowsTest, ResizeKeepsThePlaceShowsAndDropsTopmost) {
   TestWindow window({.outer = {150, 160, 450, 360}, .framed = true, .topmost = true});
   ShowWindow(window.Handle(), SW_HIDE);
   windows.ResizeWindow(HandleOf(window.Handle()), {331, 222});
-  EXPECT_TRUE(WaitUntil([&] { return RectOf(window.Handle()) == Rect{150, 160, 481, 382}; }))
-      << "now " << RectOf(window.Handle()).left << "," << RectOf(window.Handle()).top << " "
-      << RectOf(window.Handle()).Width() << "x" << RectOf(window.Handle()).Height();
+  EXPECT_TRUE(WaitUntil([&] {
+    return RectOf(window.Handle()) == Rect{150, 160, 481, 382};
+  })) << "now "
+      << RectOf(window.Handle()).left << "," << RectOf(window.Handle()).top << " " << RectOf(window.Handle()).Width()
+      << "x" << RectOf(window.Handle()).Height();
   EXPECT_TRUE(IsWindowVisible(window.Handle()));
   EXPECT_FALSE(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }

@@ -16,9 +16,17 @@ struct Weighted {
 
 // How often the user does each thing.
 constexpr std::array<Weighted, kDoingKinds> kWeights = {{
-    {Doing::Move, 20},  {Doing::Resize, 6}, {Doing::Minimise, 6}, {Doing::Close, 3}, {Doing::Cover, 16},
-    {Doing::Raise, 5},  {Doing::Resolution, 4}, {Doing::Stop, 12}, {Doing::Ctrl, 5},
-    {Doing::MoveMouse, 10}, {Doing::HoldButton, 5},
+    {Doing::Move, 20},
+    {Doing::Resize, 6},
+    {Doing::Minimise, 6},
+    {Doing::Close, 3},
+    {Doing::Cover, 16},
+    {Doing::Raise, 5},
+    {Doing::Resolution, 4},
+    {Doing::Stop, 12},
+    {Doing::Ctrl, 5},
+    {Doing::MoveMouse, 10},
+    {Doing::HoldButton, 5},
 }};
 // A moving hand moves the pointer this often.
 constexpr std::int32_t kMouseStepMs = 16;

@@ -156,11 +156,11 @@ TEST_P(SimulatedHour, NoClickWhileSnoozingOrStoppedAndNoTurnAimsAtACoveredGame) 
   EXPECT_EQ(games.strayClicks, f.leftoverStrays);
   EXPECT_EQ(games.matchingSwaps + games.bombMoves + games.wastedSwaps, games.moves);
   EXPECT_GT(games.moves, 1000);
-  std::printf("%s: %zu snoozes (%d whole), %zu clicks (%d after a cover came mid-turn), %d moves (%lld of a "
-              "leftover selection), %d dialogues, %lld turns in %.1f s\n",
-              c.name, snoozes.size(), whole, clicks.size(), CountWithin(clicks, covered), games.moves,
-              static_cast<long long>(f.leftoverMoves), games.dialoguesDismissed, static_cast<long long>(f.turns),
-              seconds);
+  std::printf(
+      "%s: %zu snoozes (%d whole), %zu clicks (%d after a cover came mid-turn), %d moves (%lld of a "
+      "leftover selection), %d dialogues, %lld turns in %.1f s\n",
+      c.name, snoozes.size(), whole, clicks.size(), CountWithin(clicks, covered), games.moves,
+      static_cast<long long>(f.leftoverMoves), games.dialoguesDismissed, static_cast<long long>(f.turns), seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClockStarts, SimulatedHour,

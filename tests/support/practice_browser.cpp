@@ -20,10 +20,7 @@ constexpr Colour kBlankPage = Rgb(240, 240, 240);
 
 PracticeBrowser::PracticeBrowser(fake::FakeDesktop& desktop, fake::FakeClock& clock, practice::GameOptions options,
                                  Point renderAt, Size renderSize)
-    : desktop_(desktop),
-      clock_(clock),
-      game_(std::move(options)),
-      gameTime_(static_cast<std::uint32_t>(clock.Now())) {
+    : desktop_(desktop), clock_(clock), game_(std::move(options)), gameTime_(static_cast<std::uint32_t>(clock.Now())) {
   fake::FakeWindow frame;
   frame.title = kGameWindowTitles[0];
   frame.className = "Chrome_WidgetWin_1";

@@ -40,11 +40,20 @@ std::string Escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -151,14 +160,16 @@ int ChildRect(const Args& args) {
 
 int Move(const Args& args) {
   return OnWindow(args, [&](HWND window) {
-    SetWindowPos(window, nullptr, std::stoi(args[1]), std::stoi(args[2]), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, std::stoi(args[1]), std::stoi(args[2]), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   });
 }
 
 int Resize(const Args& args) {
   return OnWindow(args, [&](HWND window) {
-    SetWindowPos(window, nullptr, 0, 0, std::stoi(args[1]), std::stoi(args[2]), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, 0, 0, std::stoi(args[1]), std::stoi(args[2]),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   });
 }
@@ -229,7 +240,9 @@ int MoveCursor(const Args& args) {
   return SetCursorPos(std::stoi(args[0]), std::stoi(args[1])) ? 0 : Fail("the pointer did not move");
 }
 
-std::optional<std::vector<probe::MenuLine>> MenusOf(HWND window) { return probe::ReadMenuTree(window, kDefaultTimeoutMs); }
+std::optional<std::vector<probe::MenuLine>> MenusOf(HWND window) {
+  return probe::ReadMenuTree(window, kDefaultTimeoutMs);
+}
 
 int MenuItems(const Args& args) {
   return OnWindow(args, [](HWND window) {
@@ -369,7 +382,10 @@ int Cover(const Args& args) {
   const int top = std::stoi(args[1]);
   CoverHandler handler;
   gw::win32::MakeWindowOrEnd(coverClass,
-                             {"the cover", kCoverTitle, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST | WS_EX_NOACTIVATE,
+                             {"the cover",
+                              kCoverTitle,
+                              WS_POPUP | WS_VISIBLE,
+                              WS_EX_TOPMOST | WS_EX_NOACTIVATE,
                               {left, top, left + std::stoi(args[2]), top + std::stoi(args[3])}},
                              handler);
   std::printf("covering\n");
