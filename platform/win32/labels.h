@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/gdi_holders.h"
 #include "platform/win32/main_window_design.h"
 
 namespace gw::win32 {
@@ -26,7 +27,7 @@ class Labels {
  private:
   struct Control {
     HWND window = nullptr;
-    HFONT font = nullptr;
+    GdiObject<HFONT> font;
     std::string text;
     int height = 0;
   };

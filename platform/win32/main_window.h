@@ -13,7 +13,7 @@
 
 namespace gw::win32 {
 
-class MainWindow final : public Toolkit {
+class MainWindow : public Toolkit {
  public:
   // Creates the window hidden, with a 128 x 32 client area, at the screen's
   // top-right corner.
