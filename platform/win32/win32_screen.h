@@ -19,8 +19,7 @@ class Win32Screen : public ScreenReader {
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
 
  protected:
-  // Copies the screen's `area` into the prepared bitmap, in one transfer
-  // unless it is larger than a turn's (then band by band); false
+  // Copies the screen's `area` into the prepared bitmap, band by band; false
   // when the system refuses (a locked or secure desktop). Virtual so that a
   // test can make it refuse.
   virtual bool CopyIntoBitmap(const Rect& area);
