@@ -61,7 +61,7 @@ for i in "${!programs[@]}"; do
       printf "requests %d, %.1f a second\n", all, all / seconds
       for (r in count) printf "%8d  %5.1f %%  %s\n", count[r], 100 * count[r] / all, r | "sort -rn"
     }' >"$E2E_DIR/requests-$name.txt"
-  report "$name: wineserver requests a second" "$(awk 'NR == 1 { print $4 }' "$E2E_DIR/requests-$name.txt" | tr -d ,)" \
+  report "$name: wineserver requests a second" "$(awk 'NR == 1 { print $3 }' "$E2E_DIR/requests-$name.txt" | tr -d ,)" \
     "$(awk 'NR == 1 { print $2 }' "$E2E_DIR/requests-$name.txt" | tr -d ,) in ${seconds}s, $moves moves; by request: $E2E_DIR/requests-$name.txt"
   sed -n '2,16p' "$E2E_DIR/requests-$name.txt"
   close_gemwright
