@@ -28,7 +28,7 @@ constexpr std::int64_t kKeptBitmapPixels = 1024 * 1024;
 struct Win32Screen::Bitmap {
   MemoryDc dc;
   GdiObject<HBITMAP> handle;
-  std::optional<Selection> selected;  // goes before the bitmap it selects
+  std::optional<Selection> selected;    // goes before the bitmap it selects
   const std::uint32_t* bits = nullptr;  // top-down rows of 0x00RRGGBB
   Size size;
 

@@ -18,9 +18,9 @@ class Win32Windows final : public WindowManager {
   std::optional<int> WindowDpi(WindowHandle window) override;
 
  private:
-  std::vector<std::string> titles_;  // the titles last looked for
+  std::vector<std::string> titles_;       // the titles last looked for
   std::vector<std::wstring> wideTitles_;  // the same, widened
-  std::wstring titleBuffer_;  // a window's title, read into the same memory each time
+  std::wstring titleBuffer_;              // a window's title, read into the same memory each time
 };
 
 }  // namespace gw::win32

@@ -52,8 +52,8 @@ TEST_F(WindowsTest, RanksTheWindowsFoundByTheOrderOfTheTitles) {
 
 TEST_F(WindowsTest, ReadsTitlesWithoutAMessageToTheWindow) {
   TestWindow own({.title = L"Jewels | Own window"});
-  const LONG_PTR procedure = SetWindowLongPtrW(own.Handle(), GWLP_WNDPROC,
-                                               reinterpret_cast<LONG_PTR>(&WithoutTextMessages));
+  const LONG_PTR procedure =
+      SetWindowLongPtrW(own.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WithoutTextMessages));
   const WindowHandle found = windows.FindTopLevelWindow("Jewels | Own window");
   SetWindowLongPtrW(own.Handle(), GWLP_WNDPROC, procedure);
   EXPECT_EQ(found, HandleOf(own.Handle()));
