@@ -55,9 +55,8 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   void SetScreenSize(Size size) { screenSize_ = size; }
   Colour background = Rgb(0, 90, 120);
 
-  // Failure switches: the next `n` screen copies fail; lookups find nothing.
+  // Failure switch: the next `n` screen copies fail.
   int failCopies = 0;
-  bool hideAllWindows = false;
   // As on a system without GetDpiForWindow: no window's DPI is known.
   bool dpiUnknown = false;
 

@@ -15,16 +15,12 @@ void DispatchPending() {
 
 }  // namespace
 
-void PumpThreadMessages([[maybe_unused]] std::int32_t maxWaitMs) {
-  // GEMWRIGHT_SPIN_WAITS is defined only for the benchmarks' gemwright-spin,
-  // which never waits, to show what waits that spin would cost.
-#ifndef GEMWRIGHT_SPIN_WAITS
+void PumpThreadMessages(std::int32_t maxWaitMs) {
   // The wait comes first: it returns at once when a message is already
   // queued, and saves a round trip to the window server on every wake.
   if (maxWaitMs > 0) {
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(maxWaitMs), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
-#endif
   DispatchPending();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win32/labels.h"
 
+#include "platform/win32/gdi_holders.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_class.h"
 
@@ -23,14 +24,12 @@ DWORD StyleFor(LabelSizing sizing) {
 SIZE MeasureText(HWND control, HFONT font, const std::wstring& text, const LabelDesign& design) {
   const bool wrap = design.sizing == LabelSizing::WrapAtWidth;
   RECT box{0, 0, wrap ? static_cast<LONG>(design.box.Width()) : 0, 0};
-  HDC dc = GetDC(control);
-  HGDIOBJ previous = SelectObject(dc, font);
+  const WindowDc dc(control);
+  const Selection selected(dc.Get(), font);
   TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+  GetTextMetricsW(dc.Get(), &metrics);
+  DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &box,
             DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0u));
-  SelectObject(dc, previous);
-  ReleaseDC(control, dc);
   // An empty label keeps the height of one line, as it does at design.
   const LONG height = text.empty() ? metrics.tmHeight : box.bottom - box.top;
   return {wrap ? static_cast<LONG>(design.box.Width()) : box.right - box.left, height};
@@ -52,11 +51,9 @@ Labels::Labels(HWND parent) {
   }
 }
 
+// The fonts go after the controls that use them.
 Labels::~Labels() {
-  for (Control& control : controls_) {
-    DestroyWindow(control.window);
-    DeleteObject(control.font);
-  }
+  for (Control& control : controls_) DestroyWindow(control.window);
 }
 
 void Labels::UseFont(Label label, bool bold) {
@@ -66,14 +63,13 @@ void Labels::UseFont(Label label, bool bold) {
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                            DEFAULT_PITCH | FF_DONTCARE, Widen(design.face).c_str());
   SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  if (control.font) DeleteObject(control.font);
-  control.font = font;
+  control.font.Reset(font);
 }
 
 void Labels::Layout(Label label) {
   const LabelDesign& design = kLabels[Index(label)];
   Control& control = controls_[Index(label)];
-  const SIZE size = MeasureText(control.window, control.font, Widen(control.text), design);
+  const SIZE size = MeasureText(control.window, control.font.Get(), Widen(control.text), design);
   LONG left = design.box.left;
   if (design.sizing == LabelSizing::AboutCentre) left = (design.box.left + design.box.right - size.cx) / 2;
   MoveWindow(control.window, left, design.box.top, size.cx, size.cy, TRUE);

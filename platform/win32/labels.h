@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "platform/main_window_design.h"
+#include "platform/win32/gdi_holders.h"
 
 namespace gw::win32 {
 
@@ -26,7 +27,7 @@ class Labels {
  private:
   struct Control {
     HWND window = nullptr;
-    HFONT font = nullptr;
+    GdiObject<HFONT> font;
     std::string text;
     int height = 0;
   };

@@ -16,7 +16,7 @@ namespace gw::win32 {
 
 inline constexpr char kMainClass[] = "GemwrightMain";
 
-class MainWindow final : public Toolkit, private MessageHandler {
+class MainWindow : public Toolkit, private MessageHandler {
  public:
   // Creates the window hidden, with a 128 x 32 client area, at the screen's
   // top-right corner.

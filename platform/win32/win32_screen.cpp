@@ -3,15 +3,19 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+
+#include "platform/win32/gdi_holders.h"
 
 namespace gw::win32 {
 
 namespace {
 
-// A large area is copied in bands of about half a megabyte: under Wine each
-// BitBlt from the screen is one X image read into fresh memory, and the
-// game area's two megabytes in one piece cost about three times what they
-// cost in four bands.
+// Every copy goes in bands of about half a megabyte. Under Wine each BitBlt
+// from the screen reads one X image into memory that the C library maps
+// afresh for every image above about that size: the game area's two
+// megabytes in one transfer took 56 to 77 ms on the build machine, in four
+// bands 1.6 ms. On Windows a band costs no more than its share of the area.
 constexpr std::int32_t kBandPixels = 128 * 1024;
 
 // The bitmap is kept for the next copy of its size when it is no larger than
@@ -22,34 +26,28 @@ constexpr std::int64_t kKeptBitmapPixels = 1024 * 1024;
 }  // namespace
 
 struct Win32Screen::Bitmap {
-  HDC dc = nullptr;
-  HBITMAP handle = nullptr;
-  HGDIOBJ previous = nullptr;
+  MemoryDc dc;
+  GdiObject<HBITMAP> handle;
+  std::optional<Selection> selected;    // goes before the bitmap it selects
   const std::uint32_t* bits = nullptr;  // top-down rows of 0x00RRGGBB
   Size size;
 
   void Release() {
-    if (handle) {
-      SelectObject(dc, previous);
-      DeleteObject(handle);
-    }
-    handle = nullptr;
+    selected.reset();
+    handle.Reset();
     bits = nullptr;
     size = {};
   }
 };
 
-Win32Screen::Win32Screen() : bitmap_(std::make_unique<Bitmap>()) { bitmap_->dc = CreateCompatibleDC(nullptr); }
+Win32Screen::Win32Screen() : bitmap_(std::make_unique<Bitmap>()) {}
 
-Win32Screen::~Win32Screen() {
-  bitmap_->Release();
-  DeleteDC(bitmap_->dc);
-}
+Win32Screen::~Win32Screen() { bitmap_->Release(); }
 
 Size Win32Screen::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
 
 bool Win32Screen::PrepareBitmap(Size size) {
-  if (bitmap_->handle && bitmap_->size == size) return true;
+  if (bitmap_->handle.Get() && bitmap_->size == size) return true;
   bitmap_->Release();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -59,10 +57,10 @@ bool Win32Screen::PrepareBitmap(Size size) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP handle = CreateDIBSection(bitmap_->dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HBITMAP handle = CreateDIBSection(bitmap_->dc.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!handle) return false;
-  bitmap_->handle = handle;
-  bitmap_->previous = SelectObject(bitmap_->dc, handle);
+  bitmap_->handle.Reset(handle);
+  bitmap_->selected.emplace(bitmap_->dc.Get(), handle);
   bitmap_->bits = static_cast<const std::uint32_t*>(bits);
   bitmap_->size = size;
   return true;
@@ -86,14 +84,13 @@ bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
 
 bool Win32Screen::CopyIntoBitmap(const Rect& area) {
   const Size size = bitmap_->size;
-  HDC screen = GetDC(nullptr);
-  BOOL copied = screen != nullptr;
+  const WindowDc screen;
   const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / size.width);
+  BOOL copied = screen.Get() != nullptr;
   for (std::int32_t top = 0; copied && top < size.height; top += bandRows) {
     const std::int32_t rows = std::min(bandRows, size.height - top);
-    copied = BitBlt(bitmap_->dc, 0, top, size.width, rows, screen, area.left, area.top + top, SRCCOPY);
+    copied = BitBlt(bitmap_->dc.Get(), 0, top, size.width, rows, screen.Get(), area.left, area.top + top, SRCCOPY);
   }
-  ReleaseDC(nullptr, screen);
   if (copied) GdiFlush();  // the bits are read directly, so the copy must have landed
   return copied;
 }

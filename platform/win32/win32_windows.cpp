@@ -18,15 +18,21 @@ WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(windo
 // read of another process's window is a round trip to the wineserver, so one
 // FindWindow per title would read every title once for each of them.
 struct TitleSearch {
-  std::vector<std::wstring> titles;
-  std::size_t bestRank = 0;  // titles.size() while nothing is found
+  const std::vector<std::wstring>& titles;
+  std::wstring& buffer;
+  std::size_t bestRank = titles.size();  // titles.size() while nothing is found
   HWND found = nullptr;
-  std::wstring buffer;
+
+  // A title longer than this is never read whole, so it never matches.
+  static constexpr std::size_t kLongestTitle = 512;
 
   void Look(HWND window) {
     buffer.resize(kLongestTitle + 2);
-    const int length = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+    // Read from the window's record: GetWindowText would send WM_GETTEXT to
+    // each of the program's own windows, and wait while one of them is busy.
+    const int length = InternalGetWindowText(window, buffer.data(), static_cast<int>(buffer.size()));
     buffer.resize(static_cast<std::size_t>(std::max(length, 0)));
+    if (buffer.size() > kLongestTitle) return;
     for (std::size_t rank = 0; rank < bestRank; ++rank) {
       if (buffer == titles[rank]) {
         bestRank = rank;
@@ -35,8 +41,6 @@ struct TitleSearch {
       }
     }
   }
-
-  static constexpr std::size_t kLongestTitle = 512;
 };
 
 BOOL CALLBACK LookAtWindow(HWND window, LPARAM search) {
@@ -48,11 +52,13 @@ BOOL CALLBACK LookAtWindow(HWND window, LPARAM search) {
 }  // namespace
 
 WindowHandle Win32Windows::FindTopLevelWindowByTitles(std::span<const std::string_view> titles) {
-  TitleSearch search;
-  for (std::string_view title : titles) {
-    if (title.size() <= TitleSearch::kLongestTitle) search.titles.push_back(Widen(title));
+  // The same titles are asked for on every tick: they are widened only when they change.
+  if (!std::equal(titles.begin(), titles.end(), titles_.begin(), titles_.end())) {
+    titles_.assign(titles.begin(), titles.end());
+    wideTitles_.clear();
+    for (std::string_view title : titles) wideTitles_.push_back(Widen(title));
   }
-  search.bestRank = search.titles.size();
+  TitleSearch search{wideTitles_, titleBuffer_};
   EnumWindows(LookAtWindow, reinterpret_cast<LPARAM>(&search));
   return FromHwnd(search.found);
 }

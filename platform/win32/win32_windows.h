@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 
 namespace gw::win32 {
@@ -13,6 +16,11 @@ class Win32Windows final : public WindowManager {
   void ResizeWindow(WindowHandle window, Size outer) override;
   WindowHandle WindowAt(Point screenPoint) override;
   std::optional<int> WindowDpi(WindowHandle window) override;
+
+ private:
+  std::vector<std::string> titles_;       // the titles last looked for
+  std::vector<std::wstring> wideTitles_;  // the same, widened
+  std::wstring titleBuffer_;              // a window's title, read into the same memory each time
 };
 
 }  // namespace gw::win32

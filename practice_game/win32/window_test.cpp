@@ -14,6 +14,7 @@
 #include "driver/game_identity.h"
 #include "engine/board_reading.h"
 #include "engine/game_area.h"
+#include "platform/win32/gdi_holders.h"
 #include "practice_game/board_text.h"
 
 namespace {
@@ -60,12 +61,13 @@ std::vector<gw::practice::Cell> SummaryBoard(const std::string& summary) {
 std::vector<gw::practice::Cell> ReadScreenBoard(HWND page) {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  SelectObject(memory, old);
+  const gw::win32::WindowDc screen;
+  const gw::win32::MemoryDc memory(screen.Get());
+  const gw::win32::GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(screen.Get(), width, height));
+  {
+    const gw::win32::Selection selected(memory.Get(), bitmap.Get());
+    BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), 0, 0, SRCCOPY);
+  }  // GetDIBits wants the bitmap selected nowhere
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -74,10 +76,7 @@ std::vector<gw::practice::Cell> ReadScreenBoard(HWND page) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   std::vector<DWORD> bits(static_cast<std::size_t>(width) * height);
-  GetDIBits(memory, bitmap, 0, height, bits.data(), &info, DIB_RGB_COLORS);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  GetDIBits(memory.Get(), bitmap.Get(), 0, height, bits.data(), &info, DIB_RGB_COLORS);
   std::vector<gw::Colour> pixels;
   for (const DWORD b : bits) pixels.push_back(gw::Rgb((b >> 16) & 0xFF, (b >> 8) & 0xFF, b & 0xFF));
   gw::ScreenCopy copy;

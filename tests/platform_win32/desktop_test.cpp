@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/win32/event_pump.h"
+#include "platform/win32/gdi_holders.h"
 
 namespace gw::win32::test {
 namespace {
@@ -47,9 +48,7 @@ void DesktopTest::SetUp() {
     GTEST_SKIP() << kWhy;
   }
   // Colours are compared exactly, which a display of fewer colours cannot show.
-  HDC screen = GetDC(nullptr);
-  const int bits = GetDeviceCaps(screen, BITSPIXEL);
-  ReleaseDC(nullptr, screen);
+  const int bits = GetDeviceCaps(WindowDc().Get(), BITSPIXEL);
   ASSERT_GE(bits, 24) << "the display has " << bits << " bits a pixel; give Xvfb -screen 0 1280x1024x24";
 }
 

@@ -23,10 +23,26 @@ Rect RectOf(HWND window) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+// A window procedure that answers WM_GETTEXT with no text, as a window of
+// the program's own that is busy cannot answer at all.
+LRESULT CALLBACK WithoutTextMessages(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETTEXT) return 0;
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
 class WindowsTest : public DesktopTest {
  protected:
   Win32Windows windows;
 };
+
+TEST_F(WindowsTest, ReadsTitlesWithoutAMessageToTheWindow) {
+  TestWindow own({.title = "Jewels | Own window"});
+  const LONG_PTR procedure =
+      SetWindowLongPtrW(own.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WithoutTextMessages));
+  const WindowHandle found = windows.FindTopLevelWindow("Jewels | Own window");
+  SetWindowLongPtrW(own.Handle(), GWLP_WNDPROC, procedure);
+  EXPECT_EQ(found, HandleOf(own.Handle()));
+}
 
 TEST_F(WindowsTest, ReportsTheOuterRectangleAndNothingOnceGone) {
   auto window = std::make_unique<TestWindow>(TestWindowOptions{.outer = {120, 130, 420, 330}, .framed = true});
