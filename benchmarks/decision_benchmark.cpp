@@ -92,8 +92,9 @@ std::string MovesOfTheSet() {
   std::map<std::string, int> moves;
   for (const Captured& captured : Boards()) {
     const Move move = ChooseMove(captured.board);
-    ++moves[move.kind == MoveKind::Swap ? std::to_string(move.score) + "-match"
-                                        : move.kind == MoveKind::Bomb ? "bomb" : "none"];
+    ++moves[move.kind == MoveKind::Swap   ? std::to_string(move.score) + "-match"
+            : move.kind == MoveKind::Bomb ? "bomb"
+                                          : "none"];
   }
   std::string text;
   for (const auto& [kind, count] : moves) text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + kind;

@@ -143,10 +143,11 @@ class Session {
 };
 
 void Print(const char* name, const Span& span) {
-  std::printf("%-8s made=%zu outstanding=%zu outstanding_bytes=%zu most_outstanding=%zu most_bytes=%zu moves=%d "
-              "dialogues=%d\n",
-              name, span.end.made, span.end.outstanding, span.end.outstandingBytes, span.mostOutstanding,
-              span.mostBytes, span.moves, span.dialogues);
+  std::printf(
+      "%-8s made=%zu outstanding=%zu outstanding_bytes=%zu most_outstanding=%zu most_bytes=%zu moves=%d "
+      "dialogues=%d\n",
+      name, span.end.made, span.end.outstanding, span.end.outstandingBytes, span.mostOutstanding, span.mostBytes,
+      span.moves, span.dialogues);
 }
 
 int Run(int minutes) {

@@ -23,11 +23,11 @@ using Grid = std::array<std::array<T, kGridSize>, kGridSize>;  // indexed [x][y]
 constexpr std::int16_t kNoTest = -1;
 
 struct BoardReading {
-  Grid<std::int16_t> Board;                          // jewel codes; -1 empty or unrecognised
-  Grid<bool> Blocked;                                // may not take part in a swap
+  Grid<std::int16_t> Board;                                  // jewel codes; -1 empty or unrecognised
+  Grid<bool> Blocked;                                        // may not take part in a swap
   std::array<std::int16_t, kColourClasses + 1> ColourCount;  // cells per colour class, bomb not counted
-  std::int32_t BombX = -1;                           // the last colour bomb in reading order;
-  std::int32_t BombY = -1;                           // BombX is -1 when there is none
+  std::int32_t BombX = -1;                                   // the last colour bomb in reading order;
+  std::int32_t BombY = -1;                                   // BombX is -1 when there is none
   // Which row of kCellTests set each cell's code (kNoTest when none did),
   // so a picture of the reading can show which point read what.
   Grid<std::int16_t> DecidedBy;

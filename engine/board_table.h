@@ -20,16 +20,16 @@ constexpr std::int16_t kColourBomb = 24;
 constexpr int kColourClasses = 6;
 
 struct ColourTest {
-  Point offset;           // from the cell's reference point
+  Point offset;  // from the cell's reference point
   Colour reference;
   std::int16_t tolerance;
 };
 
 struct CellTest {
-  int stage;              // 1..5
+  int stage;  // 1..5
   ColourTest test;
   std::int16_t code;
-  bool confirm;           // a second point must match too
+  bool confirm;  // a second point must match too
   ColourTest confirmation;
 };
 

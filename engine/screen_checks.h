@@ -21,9 +21,9 @@ struct SamplePoint {
 enum class CheckAction { Click, Wait, Gate };
 
 struct ClickTarget {
-  Point anchor;        // offset of the rectangle's top-left pixel from the origin
-  Size size;           // the click lands uniformly on these w x h pixels
-  std::int32_t settle; // added to the turn delay for the click's settle wait
+  Point anchor;         // offset of the rectangle's top-left pixel from the origin
+  Size size;            // the click lands uniformly on these w x h pixels
+  std::int32_t settle;  // added to the turn delay for the click's settle wait
 };
 
 struct ScreenCheck {
@@ -60,14 +60,12 @@ constexpr SamplePoint Only(int dx, int dy, Colour reference) { return {{dx, dy},
 // the click rectangle's top edge 16 pixels below it.
 constexpr ScreenCheck TallButton(std::string_view status, int y, Colour top, int x0, Size size) {
   using namespace screen_colours;
-  return {status, Either(400, y, top), Either(400, y + 47, kButtonBottom), 7, CheckAction::Click,
-          {{x0, y + 16}, size, 500}};
+  return {status, Either(400, y, top), Either(400, y + 47, kButtonBottom),
+          7,      CheckAction::Click,  {{x0, y + 16}, size, 500}};
 }
 // One of the small blue buttons: 34 pixels between the points, top edge 11 below.
-constexpr ScreenCheck SmallButton(std::string_view status, int y, Colour top, Colour bottom, int x0,
-                                  Size size) {
-  return {status, Either(400, y, top), Either(400, y + 34, bottom), 7, CheckAction::Click,
-          {{x0, y + 11}, size, 500}};
+constexpr ScreenCheck SmallButton(std::string_view status, int y, Colour top, Colour bottom, int x0, Size size) {
+  return {status, Either(400, y, top), Either(400, y + 34, bottom), 7, CheckAction::Click, {{x0, y + 11}, size, 500}};
 }
 }  // namespace detail
 
@@ -83,13 +81,20 @@ inline constexpr std::array<ScreenCheck, 14> kScreenChecks = [] {
       detail::TallButton("Okay!", 478, kButtonTop, 398, okay),
       detail::TallButton("Okay!", 490, kButtonTop, 398, okay),
       detail::TallButton("Okay!", 464, kButtonTop, 398, okay),
-      {"< back <", Only(12, 25, kBackArrow), Only(20, 25, kWhite), 7, CheckAction::Click,
-       {{21, 19}, {14, 14}, 1000}},
+      {"< back <", Only(12, 25, kBackArrow), Only(20, 25, kWhite), 7, CheckAction::Click, {{21, 19}, {14, 14}, 1000}},
       detail::SmallButton("Continue", 380, kButtonTop, kButtonBottom, 390, {69, 12}),
       detail::SmallButton("Okay", 367, kButtonTopSmall, kButtonBottomSmall, 406, {36, 12}),
-      {"No", Only(357, 151, kPanelBrown), Only(567, 442, kPanelGreen), 5, CheckAction::Click,
+      {"No",
+       Only(357, 151, kPanelBrown),
+       Only(567, 442, kPanelGreen),
+       5,
+       CheckAction::Click,
        {{386, 367}, {28, 18}, 500}},
-      {"Restart", Only(434, 71, kPanelBrown), Only(565, 526, kPanelGreen), 5, CheckAction::Click,
+      {"Restart",
+       Only(434, 71, kPanelBrown),
+       Only(565, 526, kPanelGreen),
+       5,
+       CheckAction::Click,
        {{362, 396}, {86, 18}, 1000}},
       {"Paused", Only(410, 175, kPanelBrown), Only(567, 461, kPanelGreen), 5, CheckAction::Wait, {}},
       {"No pause button", Only(7, 7, kPauseButton), Only(52, 550, kBoardEdge), 5, CheckAction::Gate, {}},
@@ -97,9 +102,7 @@ inline constexpr std::array<ScreenCheck, 14> kScreenChecks = [] {
 }();
 
 // The row number (1 to 14) of a check, as the game's screens are known by it.
-constexpr int RowNumber(const ScreenCheck& check) {
-  return static_cast<int>(&check - kScreenChecks.data()) + 1;
-}
+constexpr int RowNumber(const ScreenCheck& check) { return static_cast<int>(&check - kScreenChecks.data()) + 1; }
 
 // Every point read and every pixel clicked lies inside the game area, so a
 // turn needs to copy only that area of the screen.

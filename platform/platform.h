@@ -120,8 +120,17 @@ class FileStore {
 // The controls of the main window, by their names in the window's design.
 enum class Label { lblInfo, lblOption, lblTalk };
 enum class MenuItem {
-  mnuOptions, mnuGame, mnuSpeed, mnuSnoozy, mnuFrequency, mnuDuration,
-  mnuPicture, mnuAbout, mnuQuit, mnuStart, mnuSave,
+  mnuOptions,
+  mnuGame,
+  mnuSpeed,
+  mnuSnoozy,
+  mnuFrequency,
+  mnuDuration,
+  mnuPicture,
+  mnuAbout,
+  mnuQuit,
+  mnuStart,
+  mnuSave,
 };
 enum class Timer { Timer1, Timer3, Timer4 };
 enum class MessageIcon { Information, Warning };

@@ -14,18 +14,14 @@ namespace fs = std::filesystem;
 
 // Built from UTF-8 explicitly: a plain char string would be taken in the
 // ANSI code page on Windows.
-fs::path PathOf(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
 
 std::string NameOf(const fs::path& path) {
   const std::u8string name = path.filename().u8string();
   return std::string(name.begin(), name.end());
 }
 
-WriteResult Failure(std::string reason) {
-  return {false, std::move(reason)};
-}
+WriteResult Failure(std::string reason) { return {false, std::move(reason)}; }
 
 // The C runtime's word for why a stream failed, when it left one in errno.
 std::string SystemDetail(int code) {

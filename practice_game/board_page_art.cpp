@@ -41,8 +41,8 @@ void DrawScorePanel(PageImage& image, const PageState& page) {
   FillFramedRect(image, bar, 7, 2, kGold, Rgb(20, 14, 40));
   const double done = page.target > 0 ? std::clamp(static_cast<double>(page.score) / page.target, 0.0, 1.0) : 0;
   const int fill = static_cast<int>(done * (bar.right - bar.left - 6));
-  if (fill > 0) FillRoundedRect(image, {bar.left + 3, bar.top + 3, bar.left + 3 + fill, bar.bottom - 3}, 4,
-                                Rgb(90, 210, 120));
+  if (fill > 0)
+    FillRoundedRect(image, {bar.left + 3, bar.top + 3, bar.left + 3 + fill, bar.bottom - 3}, 4, Rgb(90, 210, 120));
   for (int i = 0; i < kColourClasses; ++i) {
     DrawJewel(image, {40.5 + i * 27, 466.5}, 10, static_cast<Code>(i));
   }

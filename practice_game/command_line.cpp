@@ -59,24 +59,32 @@ CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
     const std::string_view value = arguments[i + 1];
     if (option == "--seed") {
       const auto seed = Seed(value);
-      if (seed) parse.line.seed = *seed;
-      else parse.error = "--seed takes a whole number";
+      if (seed)
+        parse.line.seed = *seed;
+      else
+        parse.error = "--seed takes a whole number";
     } else if (option == "--schedule") {
       const auto rate = Rate(value);
-      if (rate) parse.line.screenRate = *rate;
-      else parse.error = "--schedule takes on, off or a chance from 0 to 1";
+      if (rate)
+        parse.line.screenRate = *rate;
+      else
+        parse.error = "--schedule takes on, off or a chance from 0 to 1";
     } else if (option == "--script") {
       parse.line.scriptPath = value;
     } else if (option == "--summary") {
       parse.line.summaryPath = value;
     } else if (option == "--zoom") {
       const auto zoom = Zoom(value);
-      if (zoom) parse.line.zoomPercent = *zoom;
-      else parse.error = "--zoom takes a whole percentage from 100 to 400";
+      if (zoom)
+        parse.line.zoomPercent = *zoom;
+      else
+        parse.error = "--zoom takes a whole percentage from 100 to 400";
     } else if (option == "--stale-frame") {
       const auto ms = StaleFrame(value);
-      if (ms) parse.line.staleFrameMs = *ms;
-      else parse.error = "--stale-frame takes whole milliseconds from 0 to 10000";
+      if (ms)
+        parse.line.staleFrameMs = *ms;
+      else
+        parse.error = "--stale-frame takes whole milliseconds from 0 to 10000";
     } else {
       parse.error = "unknown option " + std::string(option);
     }

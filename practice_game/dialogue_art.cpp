@@ -48,15 +48,16 @@ void DrawBlueButton(PageImage& image, int row, std::string_view label, int scale
   const Rect click = ButtonOfRow(row);
   const int top = check.first.offset.y;
   const int bottom = check.second.offset.y;
-  const Rect box{std::min(click.left, check.first.offset.x) - 16, top - 3, std::max(click.right, check.first.offset.x) + 16,
-                 bottom + 4};
+  const Rect box{std::min(click.left, check.first.offset.x) - 16, top - 3,
+                 std::max(click.right, check.first.offset.x) + 16, bottom + 4};
   FillRoundedRect(image, {box.left - 2, box.top - 2, box.right + 2, box.bottom + 2}, 12, Rgb(30, 40, 110));
-  PaintShape(image, box, [&](Vec p) { return RoundedBoxDistance(p, box, 10); },
-             [&](Vec p, double) {
-               const double t = std::clamp((std::floor(p.y) - top) / (bottom - top), 0.0, 1.0);
-               const Colour shade = Mix(check.first.reference, check.second.reference, t);
-               return p.y < top ? Mix(shade, kWhite, 0.35) : shade;
-             });
+  PaintShape(
+      image, box, [&](Vec p) { return RoundedBoxDistance(p, box, 10); },
+      [&](Vec p, double) {
+        const double t = std::clamp((std::floor(p.y) - top) / (bottom - top), 0.0, 1.0);
+        const Colour shade = Mix(check.first.reference, check.second.reference, t);
+        return p.y < top ? Mix(shade, kWhite, 0.35) : shade;
+      });
   const int textTop = click.top + (static_cast<int>(click.Height()) - TextHeight(scale) + 1) / 2;
   DrawTextCentred(image, label, static_cast<int>(click.left + click.right) / 2, textTop,
                   {scale, kWhite, Rgb(20, 30, 90)});
@@ -65,10 +66,11 @@ void DrawBlueButton(PageImage& image, int row, std::string_view label, int scale
 void DrawGoldButton(PageImage& image, const Rect& box, std::string_view label) {
   FillRoundedRect(image, box, 9, Rgb(90, 40, 5));
   const Rect inner{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
-  PaintShape(image, inner, [&](Vec p) { return RoundedBoxDistance(p, inner, 7); },
-             [&](Vec p, double) {
-               return Mix(Rgb(255, 214, 80), Rgb(214, 120, 20), (p.y - inner.top) / (inner.bottom - inner.top));
-             });
+  PaintShape(
+      image, inner, [&](Vec p) { return RoundedBoxDistance(p, inner, 7); },
+      [&](Vec p, double) {
+        return Mix(Rgb(255, 214, 80), Rgb(214, 120, 20), (p.y - inner.top) / (inner.bottom - inner.top));
+      });
   DrawTextCentred(image, label, (box.left + box.right) / 2, (box.top + box.bottom) / 2 - 6,
                   {2, Rgb(80, 30, 0), std::nullopt});
 }
@@ -78,11 +80,12 @@ void DrawWoodPanel(PageImage& image, const Rect& outer) {
   constexpr Colour kWood = screen_colours::kPanelBrown;
   constexpr Colour kBaize = screen_colours::kPanelGreen;
   FillRoundedRect(image, {outer.left - 3, outer.top - 3, outer.right + 3, outer.bottom + 3}, 16, Rgb(40, 15, 0));
-  PaintShape(image, outer, [&](Vec p) { return RoundedBoxDistance(p, outer, 14); },
-             [&](Vec p, double) {
-               const double grain = std::sin(p.y * 0.9 + std::sin(p.x * 0.045) * 4);
-               return Scale(kWood, 1.0 + 0.1 * grain);
-             });
+  PaintShape(
+      image, outer, [&](Vec p) { return RoundedBoxDistance(p, outer, 14); },
+      [&](Vec p, double) {
+        const double grain = std::sin(p.y * 0.9 + std::sin(p.x * 0.045) * 4);
+        return Scale(kWood, 1.0 + 0.1 * grain);
+      });
   const Rect felt{outer.left + 16, outer.top + 30, outer.right - 16, outer.bottom - 16};
   image.Fill({felt.left - 2, felt.top - 2, felt.right + 2, felt.bottom + 2}, Rgb(60, 22, 0));
   for (int y = felt.top; y < felt.bottom; ++y) {
@@ -120,10 +123,10 @@ void DrawSidePage(PageImage& image) {
   DrawText(image, "BACK", {22, 22}, {1, kLink, std::nullopt});
   DrawTextCentred(image, "HOW TO PLAY", kCentreX, 90, {3, Rgb(30, 60, 140), std::nullopt});
   const char* const lines[] = {
-      "SWAP TWO NEIGHBOURING JEWELS",  "TO LINE UP THREE OR MORE.",      "",
-      "FOUR IN A LINE MAKE A JEWEL",   "THAT BURNS ITS NEIGHBOURS.",     "",
-      "AN L OR A T MAKES A JEWEL",     "THAT CLEARS ITS ROW AND COLUMN.", "",
-      "FIVE IN A LINE MAKE A BOMB:",   "SWAP IT TO CLEAR A COLOUR.",
+      "SWAP TWO NEIGHBOURING JEWELS", "TO LINE UP THREE OR MORE.",       "",
+      "FOUR IN A LINE MAKE A JEWEL",  "THAT BURNS ITS NEIGHBOURS.",      "",
+      "AN L OR A T MAKES A JEWEL",    "THAT CLEARS ITS ROW AND COLUMN.", "",
+      "FIVE IN A LINE MAKE A BOMB:",  "SWAP IT TO CLEAR A COLOUR.",
   };
   int top = 160;
   for (const char* line : lines) {
@@ -155,8 +158,8 @@ constexpr Notice kNotices[] = {
 };
 
 void DrawNotice(PageImage& image, int row) {
-  const Notice& notice = *std::find_if(std::begin(kNotices), std::end(kNotices),
-                                       [row](const Notice& n) { return n.row == row; });
+  const Notice& notice =
+      *std::find_if(std::begin(kNotices), std::end(kNotices), [row](const Notice& n) { return n.row == row; });
   const int button = CheckOfRow(row).first.offset.y;
   DrawParchment(image, {274, button - 132, 574, button + 58});
   DrawTextCentred(image, notice.title, kCentreX, button - 110, kBoxTitle);
@@ -193,13 +196,24 @@ void DrawOverBoard(PageImage& image, const PageState& page) {
   DrawBoardPage(image, page);
   Dim(image);
   switch (DialogueOfRow(page.row).role) {
-    case DialogueRole::LevelDone: DrawLevelDone(image, page); break;
-    case DialogueRole::GameOver: DrawGameOver(image, page); break;
-    case DialogueRole::Paused: DrawPaused(image); break;
-    case DialogueRole::Question: DrawQuestion(image); break;
-    case DialogueRole::Notice: DrawNotice(image, page.row); break;
+    case DialogueRole::LevelDone:
+      DrawLevelDone(image, page);
+      break;
+    case DialogueRole::GameOver:
+      DrawGameOver(image, page);
+      break;
+    case DialogueRole::Paused:
+      DrawPaused(image);
+      break;
+    case DialogueRole::Question:
+      DrawQuestion(image);
+      break;
+    case DialogueRole::Notice:
+      DrawNotice(image, page.row);
+      break;
     case DialogueRole::NewGame:
-    case DialogueRole::SidePage: break;  // whole pages of their own
+    case DialogueRole::SidePage:
+      break;  // whole pages of their own
   }
 }
 

@@ -20,10 +20,10 @@ enum class DialogueRole {
 };
 
 struct Dialogue {
-  int row;                 // the screen check that recognises it
-  std::string_view name;   // its name in session scripts
+  int row;                // the screen check that recognises it
+  std::string_view name;  // its name in session scripts
   DialogueRole role;
-  bool scheduled;          // may appear at random after a move
+  bool scheduled;  // may appear at random after a move
 };
 
 inline constexpr std::array<Dialogue, 13> kDialogues{{

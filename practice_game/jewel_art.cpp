@@ -19,11 +19,11 @@ struct JewelLook {
   int sides;
   double vertexAngle;  // degrees, 0 = pointing right, 90 = pointing down
   double size;
-  double drop;         // the shape's centre lies this much below the cell's
+  double drop;  // the shape's centre lies this much below the cell's
 };
 
 constexpr std::array<JewelLook, kColourClasses> kLooks{{
-    {Rgb(0, 26, 100), Rgb(10, 70, 190), Rgb(140, 200, 255), 4, 0, 1.12, 0},       // blue diamond
+    {Rgb(0, 26, 100), Rgb(10, 70, 190), Rgb(140, 200, 255), 4, 0, 1.12, 0},        // blue diamond
     {Rgb(10, 70, 5), Rgb(42, 150, 30), Rgb(180, 245, 150), 8, 22.5, 1.0, 0},       // green emerald
     {Rgb(140, 40, 0), Rgb(235, 115, 15), Rgb(255, 205, 130), 6, 0, 1.04, 0},       // orange hexagon
     {Rgb(60, 0, 90), Rgb(150, 45, 190), Rgb(245, 210, 252), 0, 0, 0.97, 0},        // purple pearl
@@ -83,7 +83,9 @@ void DrawCut(PageImage& image, Vec centre, double radius, const JewelLook& look)
   const Polygon polygon = MakePolygon(look.sides, look.vertexAngle, r);
   PaintShape(
       image, bounds,
-      [&](Vec p) { return PolygonDistance({p.x - c.x, p.y - c.y}, polygon, nullptr); },
+      [&](Vec p) {
+        return PolygonDistance({p.x - c.x, p.y - c.y}, polygon, nullptr);
+      },
       [&](Vec p, double depth) {
         const Vec q{p.x - c.x, p.y - c.y};
         Vec n;
@@ -101,7 +103,10 @@ void DrawRound(PageImage& image, Vec centre, double radius, const JewelLook& loo
   const Rect bounds{static_cast<int>(centre.x - r) - 1, static_cast<int>(centre.y - r) - 1,
                     static_cast<int>(centre.x + r) + 2, static_cast<int>(centre.y + r) + 2};
   PaintShape(
-      image, bounds, [&](Vec p) { return Length({p.x - centre.x, p.y - centre.y}) - r; },
+      image, bounds,
+      [&](Vec p) {
+        return Length({p.x - centre.x, p.y - centre.y}) - r;
+      },
       [&](Vec p, double) {
         const double x = (p.x - centre.x) / r;
         const double y = (p.y - centre.y) / r;
@@ -115,10 +120,14 @@ void DrawRound(PageImage& image, Vec centre, double radius, const JewelLook& loo
 void DrawGlint(PageImage& image, Vec centre, double radius) {
   const Vec spot{centre.x - radius * 0.38, centre.y - radius * 0.42};
   const double r = radius * 0.16;
-  PaintShape(image, {static_cast<int>(spot.x - r) - 1, static_cast<int>(spot.y - r) - 1,
-                     static_cast<int>(spot.x + r) + 2, static_cast<int>(spot.y + r) + 2},
-             [&](Vec p) { return Length({p.x - spot.x, (p.y - spot.y) * 1.4}) - r; },
-             [&](Vec, double) { return kWhite; });
+  PaintShape(
+      image,
+      {static_cast<int>(spot.x - r) - 1, static_cast<int>(spot.y - r) - 1, static_cast<int>(spot.x + r) + 2,
+       static_cast<int>(spot.y + r) + 2},
+      [&](Vec p) {
+        return Length({p.x - spot.x, (p.y - spot.y) * 1.4}) - r;
+      },
+      [&](Vec, double) { return kWhite; });
 }
 
 void DrawHalo(PageImage& image, Vec centre, double from, double width, Colour colour, double strength) {
@@ -150,10 +159,14 @@ void DrawBomb(PageImage& image, Vec centre, double radius) {
     const double a = colour * std::numbers::pi / 3 + 0.3;
     const Vec dot{centre.x + std::cos(a) * radius * 0.58, centre.y + std::sin(a) * radius * 0.58};
     const double r = radius * 0.14;
-    PaintShape(image, {static_cast<int>(dot.x - r) - 1, static_cast<int>(dot.y - r) - 1,
-                       static_cast<int>(dot.x + r) + 2, static_cast<int>(dot.y + r) + 2},
-               [&](Vec p) { return Length({p.x - dot.x, p.y - dot.y}) - r; },
-               [&](Vec, double) { return kLooks[static_cast<std::size_t>(colour)].light; });
+    PaintShape(
+        image,
+        {static_cast<int>(dot.x - r) - 1, static_cast<int>(dot.y - r) - 1, static_cast<int>(dot.x + r) + 2,
+         static_cast<int>(dot.y + r) + 2},
+        [&](Vec p) {
+          return Length({p.x - dot.x, p.y - dot.y}) - r;
+        },
+        [&](Vec, double) { return kLooks[static_cast<std::size_t>(colour)].light; });
   }
 }
 
@@ -174,9 +187,7 @@ void DrawLock(PageImage& image, Point corner) {
   image.Fill({corner.x + 17, corner.y + 35, corner.x + 19, corner.y + 38}, Rgb(20, 60, 40));
 }
 
-Colour TileColour(CellPos cell) {
-  return (cell.column + cell.row) % 2 == 0 ? Rgb(44, 34, 84) : Rgb(56, 44, 100);
-}
+Colour TileColour(CellPos cell) { return (cell.column + cell.row) % 2 == 0 ? Rgb(44, 34, 84) : Rgb(56, 44, 100); }
 
 }  // namespace
 
@@ -205,8 +216,9 @@ void DrawCell(PageImage& image, CellPos cell, Cell content, bool selected) {
   const Rect tile = CellRect(cell);
   image.Fill(tile, TileColour(cell));
   const Point corner = CellCorner(cell);
-  if (selected) FillFramedRect(image, {tile.left + 1, tile.top + 1, tile.right - 1, tile.bottom - 1}, 6, 3,
-                               Rgb(255, 215, 90), Mix(TileColour(cell), kWhite, 0.18));
+  if (selected)
+    FillFramedRect(image, {tile.left + 1, tile.top + 1, tile.right - 1, tile.bottom - 1}, 6, 3, Rgb(255, 215, 90),
+                   Mix(TileColour(cell), kWhite, 0.18));
   if (content.code != kEmpty) DrawJewel(image, {corner.x + 25.5, corner.y + 25.5}, 19, content.code);
   if (content.blocked) DrawLock(image, corner);
 }

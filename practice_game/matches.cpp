@@ -76,7 +76,8 @@ std::vector<MatchGroup> FindMatchGroups(const Board& board) {
   }
   for (std::size_t index = 0; index < lineAt.size(); ++index) {
     if (lineAt[index] < 0) continue;
-    MatchGroup& group = groups[static_cast<std::size_t>(groupOfRoot[static_cast<std::size_t>(Find(parent, lineAt[index]))])];
+    MatchGroup& group =
+        groups[static_cast<std::size_t>(groupOfRoot[static_cast<std::size_t>(Find(parent, lineAt[index]))])];
     group.cells.push_back(Board::PosOf(index));
     if (crossed[index] && !group.crossing) group.crossing = Board::PosOf(index);
   }

@@ -9,7 +9,7 @@
 namespace gw::practice {
 
 struct MatchGroup {
-  std::vector<CellPos> cells;       // each cell once, in reading order
+  std::vector<CellPos> cells;  // each cell once, in reading order
   int longestLine = 0;
   std::optional<CellPos> crossing;  // a cell shared by a row line and a column line
 };

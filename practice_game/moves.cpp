@@ -79,8 +79,8 @@ void FreeNeighbours(Board& board, const CellSet& cleared) {
   for (std::size_t i = 0; i < kCellCount; ++i) {
     if (!cleared.test(i)) continue;
     const CellPos p = Board::PosOf(i);
-    for (const CellPos n : {CellPos{p.column, p.row - 1}, CellPos{p.column + 1, p.row},
-                            CellPos{p.column, p.row + 1}, CellPos{p.column - 1, p.row}}) {
+    for (const CellPos n : {CellPos{p.column, p.row - 1}, CellPos{p.column + 1, p.row}, CellPos{p.column, p.row + 1},
+                            CellPos{p.column - 1, p.row}}) {
       if (OnBoard(n)) board[n].blocked = false;
     }
   }
@@ -105,8 +105,8 @@ void Collapse(Board& board, GameRandom& random) {
   }
 }
 
-int ClearAndSettle(Board& board, CellSet cleared, const CellSet& triggered,
-                   const std::vector<NewSpecial>& specials, int depth, GameRandom& random) {
+int ClearAndSettle(Board& board, CellSet cleared, const CellSet& triggered, const std::vector<NewSpecial>& specials,
+                   int depth, GameRandom& random) {
   SpreadBursts(board, cleared, triggered);
   FreeNeighbours(board, cleared);
   int jewels = 0;

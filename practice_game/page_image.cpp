@@ -9,8 +9,10 @@ namespace {
 // lround without the library call: half away from zero, exactly.
 int Channel(double value) {
   double whole = std::trunc(value);
-  if (value - whole >= 0.5) whole += 1;
-  else if (whole - value >= 0.5) whole -= 1;
+  if (value - whole >= 0.5)
+    whole += 1;
+  else if (whole - value >= 0.5)
+    whole -= 1;
   return std::clamp(static_cast<int>(whole), 0, 255);
 }
 }  // namespace
@@ -26,7 +28,8 @@ Colour Scale(Colour colour, double factor) {
 
 void PageImage::Blend(Point p, Colour colour, double opacity) {
   if (!Contains(p)) return;
-  pixels_[Index(p)] = opacity >= 1 ? (colour & 0xFFFFFF) : Mix(pixels_[Index(p)], colour, std::clamp(opacity, 0.0, 1.0));
+  pixels_[Index(p)] =
+      opacity >= 1 ? (colour & 0xFFFFFF) : Mix(pixels_[Index(p)], colour, std::clamp(opacity, 0.0, 1.0));
 }
 
 void PageImage::Fill(const Rect& area, Colour colour) {

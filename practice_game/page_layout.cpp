@@ -13,9 +13,7 @@ int CellTop(int row) { return RoundHalfDown(kFirstCell.y + (row - 1) * kCellPitc
 
 Point CellCorner(CellPos p) { return {CellLeft(p.column), CellTop(p.row)}; }
 
-Rect CellRect(CellPos p) {
-  return {CellLeft(p.column), CellTop(p.row), CellLeft(p.column + 1), CellTop(p.row + 1)};
-}
+Rect CellRect(CellPos p) { return {CellLeft(p.column), CellTop(p.row), CellLeft(p.column + 1), CellTop(p.row + 1)}; }
 
 Rect BoardRect() { return {CellLeft(1), CellTop(1), CellLeft(kBoardSize + 1), CellTop(kBoardSize + 1)}; }
 

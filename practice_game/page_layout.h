@@ -3,8 +3,8 @@
 // corner (the game origin).
 #include <optional>
 
-#include "practice_game/jewels.h"
 #include "platform/geometry.h"
+#include "practice_game/jewels.h"
 
 namespace gw::practice {
 

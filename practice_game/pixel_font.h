@@ -9,9 +9,9 @@
 namespace gw::practice {
 
 struct TextStyle {
-  int scale = 1;                  // each font pixel becomes scale x scale
+  int scale = 1;  // each font pixel becomes scale x scale
   Colour colour = Rgb(255, 255, 255);
-  std::optional<Colour> shadow;   // drawn one font pixel down and right
+  std::optional<Colour> shadow;  // drawn one font pixel down and right
 };
 
 int TextWidth(std::string_view text, int scale);

@@ -23,9 +23,7 @@ int RandomRow(GameRandom& random, Pick pick) {
 
 }  // namespace
 
-LevelRules RulesOfLevel(int level) {
-  return {25, 700 + 300 * (level - 1), std::min(level + 1, 12)};
-}
+LevelRules RulesOfLevel(int level) { return {25, 700 + 300 * (level - 1), std::min(level + 1, 12)}; }
 
 PracticeGame::PracticeGame(GameOptions options) : options_(std::move(options)), random_(options_.seed) {
   StartLevel(1);
@@ -86,10 +84,17 @@ void PracticeGame::Move(CellPos a, CellPos b) {
   const MoveOutcome outcome = PlaySwap(page_.board, a, b, random_);
   ++counters_.moves;
   switch (outcome.kind) {
-    case MoveKind::Wasted: ++counters_.wastedSwaps; break;
-    case MoveKind::Matching: ++counters_.matchingSwaps; break;
-    case MoveKind::Bomb: ++counters_.bombMoves; break;
-    case MoveKind::Refused: break;
+    case MoveKind::Wasted:
+      ++counters_.wastedSwaps;
+      break;
+    case MoveKind::Matching:
+      ++counters_.matchingSwaps;
+      break;
+    case MoveKind::Bomb:
+      ++counters_.bombMoves;
+      break;
+    case MoveKind::Refused:
+      break;
   }
   counters_.score += outcome.points;
   page_.score += outcome.points;

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/geometry.h"
 #include "practice_game/dialogues.h"
 #include "practice_game/game_random.h"
 #include "practice_game/jewels.h"
 #include "practice_game/script.h"
-#include "platform/geometry.h"
 
 namespace gw::practice {
 
@@ -23,8 +23,8 @@ struct GameOptions {
 };
 
 struct Counters {
-  int clicks = 0;              // every click on the page, wherever it lands
-  int moves = 0;               // matching swaps + wasted swaps + bomb moves
+  int clicks = 0;  // every click on the page, wherever it lands
+  int moves = 0;   // matching swaps + wasted swaps + bomb moves
   int matchingSwaps = 0;
   int wastedSwaps = 0;
   int bombMoves = 0;
@@ -49,7 +49,7 @@ struct PageState {
   int row = kBoardRow;  // the dialogue shown, or kBoardRow
   std::optional<CellPos> selected;
   int level = 1;
-  int score = 0;        // of the current game
+  int score = 0;  // of the current game
   int target = 0;
   int movesLeft = 0;
 };

@@ -25,15 +25,16 @@ constexpr std::size_t kKeptBoxes = 256;
 
 std::vector<Run> MeasureRoundedRect(const Rect& box, double radius) {
   std::vector<Run> runs;
-  CoverShape(box, [&](Vec p) { return RoundedBoxDistance(p, box, radius); },
-             [&](Point pixel, Vec, double, double opacity) {
-               Run* last = runs.empty() ? nullptr : &runs.back();
-               if (last && last->y == pixel.y && last->right == pixel.x && last->opacity == opacity) {
-                 ++last->right;
-               } else {
-                 runs.push_back({pixel.y, pixel.x, pixel.x + 1, opacity});
-               }
-             });
+  CoverShape(
+      box, [&](Vec p) { return RoundedBoxDistance(p, box, radius); },
+      [&](Point pixel, Vec, double, double opacity) {
+        Run* last = runs.empty() ? nullptr : &runs.back();
+        if (last && last->y == pixel.y && last->right == pixel.x && last->opacity == opacity) {
+          ++last->right;
+        } else {
+          runs.push_back({pixel.y, pixel.x, pixel.x + 1, opacity});
+        }
+      });
   return runs;
 }
 

@@ -44,9 +44,8 @@ void CoverShape(const Rect& bounds, Distance distance, Visit visit) {
 // centre and its depth inside the shape, and the edge is blended.
 template <typename Distance, typename Paint>
 void PaintShape(PageImage& image, const Rect& bounds, Distance distance, Paint paint) {
-  CoverShape(bounds, distance, [&](Point pixel, Vec p, double depth, double opacity) {
-    image.Blend(pixel, paint(p, depth), opacity);
-  });
+  CoverShape(bounds, distance,
+             [&](Point pixel, Vec p, double depth, double opacity) { image.Blend(pixel, paint(p, depth), opacity); });
 }
 
 // A rounded box of one colour. The page paints the same few boxes again and
@@ -54,8 +53,7 @@ void PaintShape(PageImage& image, const Rect& bounds, Distance distance, Paint p
 void FillRoundedRect(PageImage& image, const Rect& box, double radius, Colour colour);
 
 // A rounded box with a border of `border` pixels around its fill.
-inline void FillFramedRect(PageImage& image, const Rect& box, double radius, int border, Colour edge,
-                           Colour fill) {
+inline void FillFramedRect(PageImage& image, const Rect& box, double radius, int border, Colour edge, Colour fill) {
   FillRoundedRect(image, box, radius, edge);
   FillRoundedRect(image, {box.left + border, box.top + border, box.right - border, box.bottom - border},
                   std::max(radius - border, 1.0), fill);

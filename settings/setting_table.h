@@ -15,8 +15,8 @@ struct SettingKind {
   std::string_view name;  // in the option label, the menu caption and the status texts
   std::int16_t position;
   MenuItem menu;
-  bool showsTime;                 // shown as a snooze time, else as a decimal number
-  std::uint8_t outOfRangeValue;   // what a loaded value above the range becomes
+  bool showsTime;                // shown as a snooze time, else as a decimal number
+  std::uint8_t outOfRangeValue;  // what a loaded value above the range becomes
   // The explanation, split where the window's caption goes.
   std::string_view explanationBefore;
   std::string_view explanationAfter;
@@ -28,8 +28,7 @@ inline constexpr std::array<SettingKind, 3> kSettingKinds{{
      " clicks. If you are having any problems, lowering the Speed here could fix it. Please note "
      "that I sometimes program for tomorrow's computers, so the fastest 100 Speed might not work "
      "for everyone quite yet."},
-    {"Frequency", kSettingPositions.frequency, MenuItem::mnuFrequency, true, 0,
-     "Would you like ",
+    {"Frequency", kSettingPositions.frequency, MenuItem::mnuFrequency, true, 0, "Would you like ",
      " to completely stop clicking once in a while? I have included an entire range of minutes "
      "(even seconds) to choose from. One great way to assist a sluggish game's java is to pause "
      "very quickly every couple of seconds. Set this Frequency option to force random breaks as "

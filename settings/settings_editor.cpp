@@ -15,8 +15,7 @@ namespace {
 constexpr int kEditorExtraHeight = 50;
 
 std::string Explanation(const SettingKind& kind, Toolkit& toolkit) {
-  return std::string(kind.explanationBefore) + toolkit.WindowCaption() +
-         std::string(kind.explanationAfter);
+  return std::string(kind.explanationBefore) + toolkit.WindowCaption() + std::string(kind.explanationAfter);
 }
 
 void ShowIdleWindow(SettingsEdit& edit, Toolkit& toolkit) {
@@ -31,12 +30,11 @@ void ShowIdleWindow(SettingsEdit& edit, Toolkit& toolkit) {
   toolkit.SetMenuVisible(MenuItem::mnuStart, true);
 }
 
-void ReportNotSaved(const SettingKind& kind, const std::string& path, const WriteResult& result,
-                    Toolkit& toolkit) {
+void ReportNotSaved(const SettingKind& kind, const std::string& path, const WriteResult& result, Toolkit& toolkit) {
   toolkit.SetLabelText(Label::lblInfo, std::string(kind.name) + " not saved");
-  toolkit.ShowMessage(std::string(kind.name) + " was not saved; the settings file is unchanged.\n" +
-                          path + "\n" + result.reason,
-                      toolkit.WindowCaption(), MessageIcon::Warning);
+  toolkit.ShowMessage(
+      std::string(kind.name) + " was not saved; the settings file is unchanged.\n" + path + "\n" + result.reason,
+      toolkit.WindowCaption(), MessageIcon::Warning);
 }
 
 }  // namespace
@@ -63,8 +61,7 @@ bool BeginEditing(SettingsEdit& edit, const Settings& settings, Toolkit& toolkit
 void scrBar_Change(const SettingsEdit& edit, Toolkit& toolkit) {
   const SettingKind* kind = SettingAt(edit.EditedSetting);
   if (kind == nullptr) return;
-  toolkit.SetLabelText(Label::lblInfo,
-                       DisplayValue(*kind, static_cast<std::int16_t>(toolkit.ScrollValue())));
+  toolkit.SetLabelText(Label::lblInfo, DisplayValue(*kind, static_cast<std::int16_t>(toolkit.ScrollValue())));
 }
 
 void mnuSave_Click(SettingsEdit& edit, Settings& settings, FileStore& files, Toolkit& toolkit) {

@@ -32,10 +32,11 @@ void ReadSettingsText(Settings& settings, FileStore& files) {
 }
 
 void ReportUnreadFile(const Settings& settings, Toolkit& toolkit) {
-  toolkit.ShowMessage("The settings file could not be read, so the default settings apply, and Save will not "
-                      "replace the file.\n" +
-                          SettingsFilePath(settings) + "\n" + *settings.readFailure,
-                      toolkit.WindowCaption(), MessageIcon::Warning);
+  toolkit.ShowMessage(
+      "The settings file could not be read, so the default settings apply, and Save will not "
+      "replace the file.\n" +
+          SettingsFilePath(settings) + "\n" + *settings.readFailure,
+      toolkit.WindowCaption(), MessageIcon::Warning);
 }
 
 }  // namespace

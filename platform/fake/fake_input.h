@@ -12,7 +12,7 @@ enum class PointerAction { Move, Press, Release };
 
 struct PointerEvent {
   PointerAction action;
-  Point at;             // the pointer's position when it happened
+  Point at;  // the pointer's position when it happened
   std::int32_t tick;
 };
 

@@ -21,9 +21,7 @@ struct FakePlatform {
 
   Platform Api() { return {desktop, desktop, pointer, keys, clock, toolkit, files}; }
   // Makes play run, as Start does, without the rest of Start.
-  void SetRunning(bool running) {
-    toolkit.SetMenuCaption(MenuItem::mnuStart, running ? "0:00" : "&Start");
-  }
+  void SetRunning(bool running) { toolkit.SetMenuCaption(MenuItem::mnuStart, running ? "0:00" : "&Start"); }
 };
 
 }  // namespace gw::fake

@@ -43,7 +43,7 @@ TEST_F(PlayTickTest, PersistentConditionsWriteTheirStatusOnce) {
   EXPECT_EQ(program.Info(), "Game not found");
   program.Run(1000);
   EXPECT_EQ(fake.toolkit.infoWrites.size(), 2u);  // "Click Start to begin", then once "Game not found"
-  EXPECT_GT(fake.desktop.findCalls, 10);           // every tick looks again
+  EXPECT_GT(fake.desktop.findCalls, 10);          // every tick looks again
 
   test::GamePage page(fake.desktop, kOrigin);
   fake.desktop.Window(page.browser).minimized = true;  // minimised even with its render child
@@ -86,7 +86,7 @@ TEST_F(PlayTickTest, ResizesTheBrowserByTheRenderAreasError) {
   EXPECT_EQ(fake.desktop.resizes[0].first, page.browser);
   EXPECT_EQ(fake.desktop.resizes[0].second, (Size{999, 700}));
   EXPECT_EQ(fake.desktop.Window(page.browser).rect, (Rect{100, 100, 1099, 800}));  // kept its place
-  EXPECT_TRUE(fake.pointer.events.empty());  // no play pass, no start signal
+  EXPECT_TRUE(fake.pointer.events.empty());                                        // no play pass, no start signal
   EXPECT_EQ(fake.toolkit.beeps, 0);
 }
 
@@ -179,8 +179,9 @@ TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
   page.Show(okay);
   const Point moved{kOrigin.x + 40, kOrigin.y + 30};
   slow.Choose(MenuItem::mnuStart);
-  slow.fake.toolkit.At(slow.Now() + 100 + 300,
-                       [&] { slow.fake.desktop.MoveTo(page.browser, {moved.x - 8, moved.y - 80}); });
+  slow.fake.toolkit.At(slow.Now() + 100 + 300, [&] {
+    slow.fake.desktop.MoveTo(page.browser, {moved.x - 8, moved.y - 80});
+  });
   slow.Run(100);  // the first tick's turn: the game moves during its pre-click pause
   EXPECT_EQ(slow.Info(), okay.status);
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "driver/snooze.h"
+#include "platform/fake/fake_platform.h"
 #include "settings/theme.h"
 #include "tests/support/scripted_random.h"
-#include "platform/fake/fake_platform.h"
 
 namespace gw {
 namespace {
@@ -86,8 +86,8 @@ TEST_F(SnoozeTest, WalksThroughEveryStateAndTransition) {
 }
 
 TEST_F(SnoozeTest, CountdownRoundsHalvesToEven) {
-  const std::pair<std::int32_t, const char*> cases[] = {
-      {2500, "0:02"}, {3500, "0:04"}, {400, "0:00"}, {600, "0:01"}, {61499, "1:01"}, {3599500, "1:00:00"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{2500, "0:02"}, {3500, "0:04"},  {400, "0:00"},
+                                                        {600, "0:01"},  {61499, "1:01"}, {3599500, "1:00:00"}};
   for (const auto& [left, text] : cases) {
     At(5000);
     state.SnoozeEndTick = 5000 + left;

@@ -17,15 +17,15 @@ struct MatchCase {
 
 TEST(ColoursMatch, ToleranceIsStrictPerChannel) {
   const MatchCase cases[] = {
-      {Rgb(52, 145, 216), Rgb(46, 145, 216), 7, true},    // red differs by 6
-      {Rgb(53, 145, 216), Rgb(46, 145, 216), 7, false},   // red differs by 7
-      {Rgb(46, 151, 216), Rgb(46, 145, 216), 7, true},    // green by 6
-      {Rgb(46, 145, 223), Rgb(46, 145, 216), 7, false},   // blue by 7
-      {Rgb(0, 0, 0), Rgb(0, 0, 0), 0, false},             // tolerance 0 never matches
+      {Rgb(52, 145, 216), Rgb(46, 145, 216), 7, true},   // red differs by 6
+      {Rgb(53, 145, 216), Rgb(46, 145, 216), 7, false},  // red differs by 7
+      {Rgb(46, 151, 216), Rgb(46, 145, 216), 7, true},   // green by 6
+      {Rgb(46, 145, 223), Rgb(46, 145, 216), 7, false},  // blue by 7
+      {Rgb(0, 0, 0), Rgb(0, 0, 0), 0, false},            // tolerance 0 never matches
       {Rgb(0, 0, 0), Rgb(0, 0, 0), -3, false},
-      {Rgb(0, 0, 0), Rgb(255, 255, 255), 256, true},      // above 255 always matches
+      {Rgb(0, 0, 0), Rgb(255, 255, 255), 256, true},  // above 255 always matches
       {Rgb(0, 0, 0), Rgb(255, 255, 255), 255, false},
-      {kInvalidPixel, Rgb(255, 255, 255), 1, true},        // -1 reads as white
+      {kInvalidPixel, Rgb(255, 255, 255), 1, true},  // -1 reads as white
       {kInvalidPixel, Rgb(255, 255, 254), 5, true},
       {kInvalidPixel, Rgb(22, 67, 245), 5, false},
       {static_cast<Colour>(0x7F000000) | Rgb(1, 2, 3), Rgb(1, 2, 3), 1, true},  // high byte ignored
@@ -41,8 +41,8 @@ TEST(ColoursMatch, ToleranceIsStrictPerChannel) {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
   const std::pair<double, double> cases[] = {
-      {500.5, 500}, {501.5, 502}, {0.5, 0}, {1.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3},
-      {417.5, 418}, {418.5, 418}, {-202.5, -202}, {7.0, 7},
+      {500.5, 500}, {501.5, 502}, {0.5, 0},     {1.5, 2},     {-0.5, 0},      {-1.5, -2},
+      {2.4999, 2},  {2.5001, 3},  {417.5, 418}, {418.5, 418}, {-202.5, -202}, {7.0, 7},
   };
   for (const auto& [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
@@ -60,7 +60,8 @@ TEST(TurnDelay, DrawnFromSpeed) {
 }
 
 TEST(PreClickPause, HalfTheDelayRoundedToEven) {
-  const std::pair<std::int32_t, std::int32_t> cases[] = {{1001, 500}, {1003, 502}, {0, 0}, {1, 0}, {3, 2}, {2998, 1499}};
+  const std::pair<std::int32_t, std::int32_t> cases[] = {{1001, 500}, {1003, 502}, {0, 0},
+                                                         {1, 0},      {3, 2},      {2998, 1499}};
   for (const auto& [delay, pause] : cases) EXPECT_EQ(PreClickPause(delay), pause) << delay;
 }
 

@@ -41,8 +41,8 @@ constexpr Colour kBrown = Rgb(106, 42, 2);
 constexpr Colour kGreen = Rgb(18, 85, 9);
 
 Dialogue TallButton(const char* status, int y, Colour top, Point anchor, Size size) {
-  return {status, {{400, y}, {top, kHover}}, {{400, y + 47}, {Rgb(90, 95, 211), kHover}}, 7, Kind::Click,
-          anchor, size, 500};
+  return {status, {{400, y}, {top, kHover}}, {{400, y + 47}, {Rgb(90, 95, 211), kHover}}, 7, Kind::Click, anchor, size,
+          500};
 }
 
 const std::vector<Dialogue> kDialogues = {
@@ -53,12 +53,30 @@ const std::vector<Dialogue> kDialogues = {
     TallButton("Okay!", 478, Rgb(47, 146, 216), {398, 494}, {51, 16}),
     TallButton("Okay!", 490, Rgb(47, 146, 216), {398, 506}, {51, 16}),
     TallButton("Okay!", 464, Rgb(47, 146, 216), {398, 480}, {51, 16}),
-    {"< back <", {{12, 25}, {Rgb(39, 87, 165)}}, {{20, 25}, {Rgb(255, 255, 255)}}, 7, Kind::Click, {21, 19},
-     {14, 14}, 1000},
-    {"Continue", {{400, 380}, {Rgb(47, 146, 216), kHover}}, {{400, 414}, {Rgb(90, 95, 211), kHover}}, 7,
-     Kind::Click, {390, 391}, {69, 12}, 500},
-    {"Okay", {{400, 367}, {Rgb(47, 145, 216), kHover}}, {{400, 401}, {Rgb(89, 96, 211), kHover}}, 7, Kind::Click,
-     {406, 378}, {36, 12}, 500},
+    {"< back <",
+     {{12, 25}, {Rgb(39, 87, 165)}},
+     {{20, 25}, {Rgb(255, 255, 255)}},
+     7,
+     Kind::Click,
+     {21, 19},
+     {14, 14},
+     1000},
+    {"Continue",
+     {{400, 380}, {Rgb(47, 146, 216), kHover}},
+     {{400, 414}, {Rgb(90, 95, 211), kHover}},
+     7,
+     Kind::Click,
+     {390, 391},
+     {69, 12},
+     500},
+    {"Okay",
+     {{400, 367}, {Rgb(47, 145, 216), kHover}},
+     {{400, 401}, {Rgb(89, 96, 211), kHover}},
+     7,
+     Kind::Click,
+     {406, 378},
+     {36, 12},
+     500},
     {"No", {{357, 151}, {kBrown}}, {{567, 442}, {kGreen}}, 5, Kind::Click, {386, 367}, {28, 18}, 500},
     {"Restart", {{434, 71}, {kBrown}}, {{565, 526}, {kGreen}}, 5, Kind::Click, {362, 396}, {86, 18}, 1000},
     {"Paused", {{410, 175}, {kBrown}}, {{567, 461}, {kGreen}}, 5, Kind::Wait, {}, {}, 200},
@@ -160,10 +178,10 @@ TEST(DialogueScreens, ClickRectangleFarCorner) {
     if (dialogue.kind != Kind::Click) continue;
     SCOPED_TRACE(dialogue.status);
     const TurnSeen turn = turns.PlayOn({{dialogue.first.offset, dialogue.first.references[0]},
-                                  {dialogue.second.offset, dialogue.second.references[0]}},
-                                 kJustBelowOne);
+                                        {dialogue.second.offset, dialogue.second.references[0]}},
+                                       kJustBelowOne);
     EXPECT_EQ(turn.clicks, (std::vector<Point>{{kOrigin.x + dialogue.anchor.x + dialogue.size.width - 1,
-                                                 kOrigin.y + dialogue.anchor.y + dialogue.size.height - 1}}));
+                                                kOrigin.y + dialogue.anchor.y + dialogue.size.height - 1}}));
   }
 }
 
@@ -186,8 +204,8 @@ TEST(DialogueScreens, ToleranceOfEachPointAndChannel) {
     for (const auto& [moved, kept] : probes) {
       for (const Colour reference : moved->references) {
         for (int channel = 0; channel < 3; ++channel) {
-          SCOPED_TRACE(dialogue.status + " at " + Text(moved->offset) + " colour " + Text(reference) +
-                       " channel " + std::to_string(channel));
+          SCOPED_TRACE(dialogue.status + " at " + Text(moved->offset) + " colour " + Text(reference) + " channel " +
+                       std::to_string(channel));
           const auto paint = [&](int by) {
             return turns.PlayOn({{moved->offset, Moved(reference, channel, by)}, {kept->offset, kept->references[0]}});
           };
@@ -209,9 +227,9 @@ TEST(DialogueScreens, TheEarlierRowWins) {
     if (earlier.kind == Kind::Gate || next.kind == Kind::Gate) continue;
     SCOPED_TRACE(earlier.status + " before " + next.status);
     ExpectActedOn(earlier, turns.PlayOn({{next.first.offset, next.first.references[0]},
-                                   {next.second.offset, next.second.references[0]},
-                                   {earlier.first.offset, earlier.first.references[0]},
-                                   {earlier.second.offset, earlier.second.references[0]}}));
+                                         {next.second.offset, next.second.references[0]},
+                                         {earlier.first.offset, earlier.first.references[0]},
+                                         {earlier.second.offset, earlier.second.references[0]}}));
   }
 }
 

@@ -211,10 +211,15 @@ constexpr Point kOkayClick{kOrigin.x + 398, kOrigin.y + 474};
 
 const DesktopChange kDesktopChanges[] = {
     {"nothing", [](fake::FakeDesktop&, const test::GamePage&) {}, true},
-    {"a window opens beside the game", [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, {0, 0}, {50, 50}); },
+    {"a window opens beside the game",
+     [](fake::FakeDesktop& d, const test::GamePage&) {
+       Cover(d, {0, 0}, {50, 50});
+     },
      true},
     {"the browser is moved",
-     [](fake::FakeDesktop& d, const test::GamePage& p) { d.MoveTo(p.browser, {kOrigin.x - 8 + 1, kOrigin.y - 80}); },
+     [](fake::FakeDesktop& d, const test::GamePage& p) {
+       d.MoveTo(p.browser, {kOrigin.x - 8 + 1, kOrigin.y - 80});
+     },
      false},
     {"the render area grows",
      [](fake::FakeDesktop& d, const test::GamePage& p) { d.Window(p.render).rect.right += 10; }, false},
@@ -222,10 +227,15 @@ const DesktopChange kDesktopChanges[] = {
      [](fake::FakeDesktop& d, const test::GamePage& p) { d.Window(p.browser).minimized = true; }, false},
     {"the browser is closed", [](fake::FakeDesktop& d, const test::GamePage& p) { d.Close(p.browser); }, false},
     {"a window covers the bottom-right corner point",
-     [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, {kOrigin.x + 798, kOrigin.y + 598}, {1, 1}); },
+     [](fake::FakeDesktop& d, const test::GamePage&) {
+       Cover(d, {kOrigin.x + 798, kOrigin.y + 598}, {1, 1});
+     },
      false},
     {"a window covers only the click point",
-     [](fake::FakeDesktop& d, const test::GamePage&) { Cover(d, kOkayClick, {1, 1}); }, false},
+     [](fake::FakeDesktop& d, const test::GamePage&) {
+       Cover(d, kOkayClick, {1, 1});
+     },
+     false},
 };
 
 TEST(PlayTurnLooksAgain, ClicksOnlyWhileTheGameStandsWhereItWasFound) {
@@ -256,12 +266,9 @@ struct HandCase {
 };
 
 const HandCase kHandCases[] = {
-    {"still and released", -1, false, true},
-    {"moved 999 ms before", 999, false, false},
-    {"moved 1000 ms before", 1000, false, true},
-    {"moved 1001 ms before", 1001, false, true},
-    {"a button held", -1, true, false},
-    {"moved long ago, a button held", 5000, true, false},
+    {"still and released", -1, false, true},     {"moved 999 ms before", 999, false, false},
+    {"moved 1000 ms before", 1000, false, true}, {"moved 1001 ms before", 1001, false, true},
+    {"a button held", -1, true, false},          {"moved long ago, a button held", 5000, true, false},
 };
 
 TEST_F(PlayTurnTest, HoldsTheClickBackWhileTheUserUsesTheMouse) {

@@ -33,9 +33,9 @@ TEST(ScreenCopy, OutsideTheScreenReadsInvalid) {
     Rect area;
   };
   const Case cases[] = {
-      {{-300, -50}, {0, 0, 548, 550}},          // partly left of and above the screen
-      {{1500, 700}, {1500, 700, 1920, 1080}},   // partly right of and below it
-      {{-2000, 100}, {}},                       // on a monitor left of the primary screen
+      {{-300, -50}, {0, 0, 548, 550}},         // partly left of and above the screen
+      {{1500, 700}, {1500, 700, 1920, 1080}},  // partly right of and below it
+      {{-2000, 100}, {}},                      // on a monitor left of the primary screen
       {{5000, 5000}, {}},
   };
   for (const Case& c : cases) {

@@ -64,7 +64,9 @@ const CellCase kCellCases[] = {
     {"stage 5 colour bomb", {{{28, 33}, Rgb(98, 186, 92)}}, 24},
     {"nothing painted", {}, -1},
     {"blocked alone is no jewel", {{{19, 32}, Rgb(52, 171, 110)}}, -1},
-    {"invalid pixels read as white", {{{32, 30}, -1}, {{23, 34}, -1}, {{23, 30}, -1}, {{31, 23}, -1}, {{28, 33}, -1}}, -1},
+    {"invalid pixels read as white",
+     {{{32, 30}, -1}, {{23, 34}, -1}, {{23, 30}, -1}, {{31, 23}, -1}, {{28, 33}, -1}},
+     -1},
     // Tolerances: a channel may differ by one less than the tolerance.
     {"tolerance 9 holds at 8", {{{23, 30}, Rgb(156, 25, 0)}}, 8},
     {"tolerance 9 fails at 9", {{{23, 30}, Rgb(156, 26, 0)}}, -1},
@@ -86,7 +88,8 @@ const CellCase kCellCases[] = {
     {"code 12 first point at tolerance 19", {{{31, 23}, Rgb(21, 53, 159)}, {{24, 24}, Rgb(158, 214, 254)}}, 12},
     {"code 12 failing goes on to stage 5", {{{31, 23}, Rgb(3, 53, 159)}, {{28, 33}, Rgb(26, 156, 14)}}, 19},
     {"code 12 passing shadows stage 5",
-     {{{31, 23}, Rgb(3, 53, 159)}, {{24, 24}, Rgb(158, 214, 254)}, {{28, 33}, Rgb(26, 156, 14)}}, 12},
+     {{{31, 23}, Rgb(3, 53, 159)}, {{24, 24}, Rgb(158, 214, 254)}, {{28, 33}, Rgb(26, 156, 14)}},
+     12},
 };
 
 TEST(ReadBoard, EachStageInItsOrder) {
@@ -114,12 +117,10 @@ TEST(ReadBoard, EachStageInItsOrder) {
 
 // A board painted from text reads back as the same text, counts and bomb.
 const test::BoardRows kRoundTrips[] = {
-    {{"0 1 2 3 4 5 6 7 8", "9 10 11 12 13 14 15 16 17", "18 19 20 21 22 23 24 . .",
-      ". . . . . . . . .", "0* 1* . . .* . . . 5", ". . . . . . . . .", ". . . . . . . . .",
-      ". . . . . . . . .", "24 . . . . . . . 2*"}},
-    {{"0 0 0 0 0 0 0 0 0", "1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3",
-      "4 4 4 4 4 4 4 4 4", "5 5 5 5 5 5 5 5 5", "6 12 18 7 13 19 8 14 20", "9 15 21 10 16 22 11 17 23",
-      "24 24 24 24 24 24 24 24 24"}},
+    {{"0 1 2 3 4 5 6 7 8", "9 10 11 12 13 14 15 16 17", "18 19 20 21 22 23 24 . .", ". . . . . . . . .",
+      "0* 1* . . .* . . . 5", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", "24 . . . . . . . 2*"}},
+    {{"0 0 0 0 0 0 0 0 0", "1 1 1 1 1 1 1 1 1", "2 2 2 2 2 2 2 2 2", "3 3 3 3 3 3 3 3 3", "4 4 4 4 4 4 4 4 4",
+      "5 5 5 5 5 5 5 5 5", "6 12 18 7 13 19 8 14 20", "9 15 21 10 16 22 11 17 23", "24 24 24 24 24 24 24 24 24"}},
 };
 
 TEST(ReadBoard, ReadsEveryCellOfAPaintedBoard) {
@@ -165,11 +166,10 @@ struct BlockedCase {
 };
 
 const BlockedCase kBlockedCases[] = {
-    {{19, 32}, Rgb(52, 171, 110), true},
-    {{19, 32}, Rgb(60, 163, 118), true},   // each channel 8 off
-    {{19, 32}, Rgb(61, 171, 110), false},  // red 9 off
-    {{19, 32}, Rgb(52, 171, 101), false},  // blue 9 off
-    {{20, 32}, Rgb(52, 171, 110), false},  // beside the point
+    {{19, 32}, Rgb(52, 171, 110), true},  {{19, 32}, Rgb(60, 163, 118), true},  // each channel 8 off
+    {{19, 32}, Rgb(61, 171, 110), false},                                       // red 9 off
+    {{19, 32}, Rgb(52, 171, 101), false},                                       // blue 9 off
+    {{20, 32}, Rgb(52, 171, 110), false},                                       // beside the point
 };
 
 TEST(ReadBoard, BlockedTestAtItsPointAndTolerance) {
@@ -218,12 +218,9 @@ struct ParityCase {
 // origin rounds up, an odd one down, so one painted pixel is read only when
 // the origin has the parity it was painted for.
 const ParityCase kParityCases[] = {
-    {{100, 100}, {418 + 32, 276 + 30}, 0},
-    {{101, 101}, {418 + 32, 276 + 30}, -1},
-    {{101, 101}, {417 + 32, 275 + 30}, 0},
-    {{100, 100}, {417 + 32, 275 + 30}, -1},
-    {{100, 101}, {418 + 32, 275 + 30}, 0},
-    {{101, 100}, {417 + 32, 276 + 30}, 0},
+    {{100, 100}, {418 + 32, 276 + 30}, 0},  {{101, 101}, {418 + 32, 276 + 30}, -1},
+    {{101, 101}, {417 + 32, 275 + 30}, 0},  {{100, 100}, {417 + 32, 275 + 30}, -1},
+    {{100, 101}, {418 + 32, 275 + 30}, 0},  {{101, 100}, {417 + 32, 276 + 30}, 0},
     {{101, 100}, {418 + 32, 276 + 30}, -1},
 };
 

@@ -9,12 +9,12 @@ namespace gw::test {
 
 struct BoardMix {
   const char* name;
-  double empty;      // chance of an empty cell
-  int classes;       // colour classes in use, from 0
-  double special;    // chance that a jewel is special (any of the three kinds)
-  double bomb;       // chance of a colour bomb
-  double blocked;    // chance that a cell is blocked
-  bool settled;      // no line of three stands on the board, as in a game between moves
+  double empty;    // chance of an empty cell
+  int classes;     // colour classes in use, from 0
+  double special;  // chance that a jewel is special (any of the three kinds)
+  double bomb;     // chance of a colour bomb
+  double blocked;  // chance that a cell is blocked
+  bool settled;    // no line of three stands on the board, as in a game between moves
 };
 
 // Fills a reading with random codes, as a board reader would report them.

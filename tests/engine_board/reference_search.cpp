@@ -136,8 +136,8 @@ Move ReferenceChooseMove(const BoardReading& r) {
   if (r.BombX != -1 && s.BestScore <= 3) {
     int bestCount = -1;
     Cell chosen;
-    const Cell neighbours[] = {{r.BombX, r.BombY - 1}, {r.BombX + 1, r.BombY}, {r.BombX, r.BombY + 1},
-                               {r.BombX - 1, r.BombY}};
+    const Cell neighbours[] = {
+        {r.BombX, r.BombY - 1}, {r.BombX + 1, r.BombY}, {r.BombX, r.BombY + 1}, {r.BombX - 1, r.BombY}};
     for (const Cell& n : neighbours) {
       const int code = r.Board[n.x][n.y];
       if (r.Blocked[n.x][n.y] || code < 0 || code > 23) continue;
@@ -147,8 +147,8 @@ Move ReferenceChooseMove(const BoardReading& r) {
       }
     }
     if (bestCount >= 1) {
-      return {MoveKind::Bomb, {r.BombX, r.BombY}, chosen, bestCount,
-              "Color bomb for " + std::to_string(bestCount) + "!"};
+      return {
+          MoveKind::Bomb, {r.BombX, r.BombY}, chosen, bestCount, "Color bomb for " + std::to_string(bestCount) + "!"};
     }
   }
   if (s.BestScore > 0) {

@@ -45,10 +45,10 @@ TEST(SearchAgreement, EngineAndPlainSearchChooseAlikeOnRandomBoards) {
       ++seen[Outcome(plain)];
       const bool same = engine.kind == plain.kind && engine.first == plain.first && engine.second == plain.second &&
                         engine.score == plain.score && engine.status == plain.status;
-      ASSERT_TRUE(same) << mix.name << " board " << i << ": engine \"" << engine.status << "\" at "
-                        << engine.first.x << "," << engine.first.y << "-" << engine.second.x << ","
-                        << engine.second.y << ", plain \"" << plain.status << "\" at " << plain.first.x << ","
-                        << plain.first.y << "-" << plain.second.x << "," << plain.second.y << "\n"
+      ASSERT_TRUE(same) << mix.name << " board " << i << ": engine \"" << engine.status << "\" at " << engine.first.x
+                        << "," << engine.first.y << "-" << engine.second.x << "," << engine.second.y << ", plain \""
+                        << plain.status << "\" at " << plain.first.x << "," << plain.first.y << "-" << plain.second.x
+                        << "," << plain.second.y << "\n"
                         << test::BoardText(board);
     }
   }

@@ -125,9 +125,10 @@ TEST_F(MainWindowTest, UserScrollingMovesTheValueAndReportsChanges) {
     WORD thumb;
     int to;
   } cases[] = {
-      {40, SB_LINERIGHT, 0, 41},  {40, SB_LINELEFT, 0, 39},  {40, SB_PAGERIGHT, 0, 45}, {40, SB_PAGELEFT, 0, 35},
-      {98, SB_PAGERIGHT, 0, 100}, {3, SB_PAGELEFT, 0, 0},    {0, SB_LINELEFT, 0, 0},    {100, SB_LINERIGHT, 0, 100},
-      {40, SB_THUMBTRACK, 77, 77}, {40, SB_THUMBPOSITION, 12, 12}, {40, SB_LEFT, 0, 0}, {40, SB_RIGHT, 0, 100},
+      {40, SB_LINERIGHT, 0, 41},      {40, SB_LINELEFT, 0, 39},    {40, SB_PAGERIGHT, 0, 45},
+      {40, SB_PAGELEFT, 0, 35},       {98, SB_PAGERIGHT, 0, 100},  {3, SB_PAGELEFT, 0, 0},
+      {0, SB_LINELEFT, 0, 0},         {100, SB_LINERIGHT, 0, 100}, {40, SB_THUMBTRACK, 77, 77},
+      {40, SB_THUMBPOSITION, 12, 12}, {40, SB_LEFT, 0, 0},         {40, SB_RIGHT, 0, 100},
       {40, SB_ENDSCROLL, 0, 40},
   };
   HWND bar = GetDlgItem(window->Handle(), kScrollBar.controlId);
@@ -152,10 +153,12 @@ TEST_F(MainWindowTest, SettingTheScrollValueReportsOnlyAChange) {
 
 TEST_F(MainWindowTest, TimersTickAtTheirIntervalsUntilStopped) {
   for (const TimerDesign& timer : kTimers) window->SetTimerEnabled(timer.timer, true);
-  ASSERT_TRUE(WaitUntil([&] {
-    return std::count_if(events.timers.begin(), events.timers.end(),
-                         [](const RecordedEvents::Tick& t) { return t.timer == Timer::Timer3; }) >= 2;
-  }, 10000));
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return std::count_if(events.timers.begin(), events.timers.end(),
+                             [](const RecordedEvents::Tick& t) { return t.timer == Timer::Timer3; }) >= 2;
+      },
+      10000));
   for (const TimerDesign& timer : kTimers) window->SetTimerEnabled(timer.timer, false);
   for (const TimerDesign& design : kTimers) {
     std::vector<ULONGLONG> at;
@@ -197,7 +200,8 @@ TEST_F(MainWindowTest, ColoursPaintTheWindowAndItsLabels) {
              corner[0] == theme.background && screen.CopyScreen(area, pixels) &&
              std::count(pixels.begin(), pixels.end(), theme.text) > 0 &&
              std::count(pixels.begin(), pixels.end(), theme.background) > static_cast<long>(pixels.size() / 2);
-    })) << "background " << theme.background;
+    })) << "background "
+        << theme.background;
   }
 }
 

@@ -20,10 +20,12 @@ OtherProcess::OtherProcess(const std::wstring& title, const Rect& outer) {
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
     return;
   }
-  WaitUntil([&] {
-    window_ = FindWindowW(L"GemwrightClickRecorder", title.c_str());
-    return window_ != nullptr && IsWindowVisible(window_);
-  }, 20000);
+  WaitUntil(
+      [&] {
+        window_ = FindWindowW(L"GemwrightClickRecorder", title.c_str());
+        return window_ != nullptr && IsWindowVisible(window_);
+      },
+      20000);
 }
 
 OtherProcess::~OtherProcess() {

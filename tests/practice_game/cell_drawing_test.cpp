@@ -67,7 +67,8 @@ TEST(CellDrawing, APastedTileEqualsAFreshDrawing) {
         for (int pass = 0; pass < 2; ++pass) {
           PageImage stamped = Filled(Rgb(40, 20, 70));
           DrawStampedCell(stamped, cell, content, selected);
-          EXPECT_EQ(stamped.Copy(tile), drawn.Copy(tile)) << "cell " << cell.column << "," << cell.row << " pass " << pass;
+          EXPECT_EQ(stamped.Copy(tile), drawn.Copy(tile))
+              << "cell " << cell.column << "," << cell.row << " pass " << pass;
         }
       }
     }

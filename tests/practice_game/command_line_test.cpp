@@ -22,9 +22,8 @@ TEST(CommandLine, DefaultsToSeedOneWithTheSchedule) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  const CommandLineParse parse =
-      Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt", "--summary", "out.json",
-             "--zoom", "150", "--stale-frame", "10000"});
+  const CommandLineParse parse = Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt",
+                                        "--summary", "out.json", "--zoom", "150", "--stale-frame", "10000"});
   EXPECT_EQ(parse.error, "");
   EXPECT_EQ(parse.line.seed, 18446744073709551615u);
   EXPECT_DOUBLE_EQ(parse.line.screenRate, 0.25);

@@ -115,8 +115,7 @@ TEST_P(StrayClickTest, CountsOneStrayClickAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strays, StrayClickTest,
-    ::testing::Values(StrayCase{"OnNothing", {}, kNowhere},
-                      StrayCase{"OnTheMenuButton", {}, {52, 550}},
+    ::testing::Values(StrayCase{"OnNothing", {}, kNowhere}, StrayCase{"OnTheMenuButton", {}, {52, 550}},
                       StrayCase{"OnABlockedCell", {}, CentreOf({5, 5})},
                       StrayCase{"OnTheBoardUnderADialogue", {ShowScreen{10}}, CentreOf({3, 8})},
                       StrayCase{"JustLeftOfAButton", {ShowScreen{9}}, {ButtonOfRow(9).left - 1, ButtonCentre(9).y}},
@@ -266,9 +265,9 @@ TEST(Summary, IsOneLineOfJsonWithEveryCounter) {
   EXPECT_EQ(json.find('\n'), std::string::npos);
   EXPECT_EQ(json.front(), '{');
   EXPECT_EQ(json.back(), '}');
-  for (const char* field : {"\"seed\":1,", "\"moves\":2,", "\"matching_swaps\":1,", "\"wasted_swaps\":1,",
-                            "\"bomb_moves\":0,", "\"dialogues_dismissed\":0,", "\"stray_clicks\":1,",
-                            "\"score\":30,", "\"level\":1,", "\"screen\":14,"}) {
+  for (const char* field :
+       {"\"seed\":1,", "\"moves\":2,", "\"matching_swaps\":1,", "\"wasted_swaps\":1,", "\"bomb_moves\":0,",
+        "\"dialogues_dismissed\":0,", "\"stray_clicks\":1,", "\"score\":30,", "\"level\":1,", "\"screen\":14,"}) {
     EXPECT_NE(json.find(field), std::string::npos) << field << " in " << json;
   }
   EXPECT_NE(json.find("\"board\":\"" + BoardText(game.Page().board) + "\""), std::string::npos);

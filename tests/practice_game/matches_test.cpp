@@ -42,18 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"RowOfSix",
                   BoardWith({{{1, 1}, "1"}, {{2, 1}, "1"}, {{3, 1}, "1"}, {{4, 1}, "1"}, {{5, 1}, "1"}, {{6, 1}, "1"}}),
                   6, kColourBomb},
-        GroupCase{"LShape",
-                  BoardWith({{{1, 7}, "0"}, {{1, 8}, "0"}, {{1, 9}, "0"}, {{2, 9}, "0"}, {{3, 9}, "0"}}), 5,
+        GroupCase{"LShape", BoardWith({{{1, 7}, "0"}, {{1, 8}, "0"}, {{1, 9}, "0"}, {{2, 9}, "0"}, {{3, 9}, "0"}}), 5,
                   MakeJewel(0, JewelKind::Second)},
-        GroupCase{"TShape",
-                  BoardWith({{{4, 4}, "1"}, {{5, 4}, "1"}, {{6, 4}, "1"}, {{5, 5}, "1"}, {{5, 6}, "1"}}), 5,
+        GroupCase{"TShape", BoardWith({{{4, 4}, "1"}, {{5, 4}, "1"}, {{6, 4}, "1"}, {{5, 5}, "1"}, {{5, 6}, "1"}}), 5,
                   MakeJewel(1, JewelKind::Second)},
         GroupCase{"CrossOfSix",
-                  BoardWith({{{1, 7}, "0"}, {{2, 7}, "0"}, {{3, 7}, "0"}, {{4, 7}, "0"}, {{3, 8}, "0"},
-                             {{3, 9}, "0"}}),
+                  BoardWith({{{1, 7}, "0"}, {{2, 7}, "0"}, {{3, 7}, "0"}, {{4, 7}, "0"}, {{3, 8}, "0"}, {{3, 9}, "0"}}),
                   6, MakeJewel(0, JewelKind::Third)},
-        GroupCase{"ThreeBombsLeaveNothing", BoardWith({{{6, 6}, "24"}, {{7, 6}, "24"}, {{8, 6}, "24"}}), 3,
-                  kEmpty}),
+        GroupCase{"ThreeBombsLeaveNothing", BoardWith({{{6, 6}, "24"}, {{7, 6}, "24"}, {{8, 6}, "24"}}), 3, kEmpty}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
 
 TEST(MatchGroups, EmptyCellsBlockedCellsAndBrokenLines) {
@@ -66,8 +62,8 @@ TEST(MatchGroups, EmptyCellsBlockedCellsAndBrokenLines) {
 }
 
 TEST(MatchGroups, SeparateLinesAreSeparateGroups) {
-  const Board board = BoardWith({{{1, 1}, "0"}, {{2, 1}, "0"}, {{3, 1}, "0"}, {{7, 9}, "1"}, {{8, 9}, "1"},
-                                 {{9, 9}, "1"}});
+  const Board board =
+      BoardWith({{{1, 1}, "0"}, {{2, 1}, "0"}, {{3, 1}, "0"}, {{7, 9}, "1"}, {{8, 9}, "1"}, {{9, 9}, "1"}});
   EXPECT_EQ(FindMatchGroups(board).size(), 2u);
 }
 

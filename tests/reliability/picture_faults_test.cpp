@@ -69,7 +69,8 @@ TEST_P(PictureFaultTest, UserIsToldAndNothingElseIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtPicture, PictureFaultTest,
-                         testing::Values(PictureFault{"FileLocked", false}, PictureFault{"FolderEmptiedReadOnly", true}),
+                         testing::Values(PictureFault{"FileLocked", false},
+                                         PictureFault{"FolderEmptiedReadOnly", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

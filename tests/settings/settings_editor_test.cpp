@@ -15,8 +15,7 @@ namespace {
 // routes them.
 class EditingWindow final : public WindowEvents {
  public:
-  EditingWindow(fake::FakePlatform& platform, Settings& settings)
-      : platform_(platform), settings_(settings) {}
+  EditingWindow(fake::FakePlatform& platform, Settings& settings) : platform_(platform), settings_(settings) {}
 
   void OnMenu(MenuItem item) override {
     if (item == MenuItem::mnuSave) {

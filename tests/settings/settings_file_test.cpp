@@ -76,9 +76,8 @@ TEST_P(IgnoredFileTest, GivesDefaultsAndLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, IgnoredFileTest,
-                         ::testing::Values(IgnoredFileCase{"Missing", std::nullopt},
-                                           IgnoredFileCase{"Empty", 0}, IgnoredFileCase{"Short1023", 1023},
-                                           IgnoredFileCase{"Long1025", 1025},
+                         ::testing::Values(IgnoredFileCase{"Missing", std::nullopt}, IgnoredFileCase{"Empty", 0},
+                                           IgnoredFileCase{"Short1023", 1023}, IgnoredFileCase{"Long1025", 1025},
                                            IgnoredFileCase{"Double2048", 2048}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -113,14 +112,13 @@ TEST_P(SettingValuesTest, ClampsAndShowsEachSetting) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, SettingValuesTest,
-    ::testing::Values(
-        ValueCase{150, 101, 100, 95, 0, 100, "Speed  95", "Frequency  0:00", "Duration  59:59"},
-        ValueCase{0, 0, 0, 0, 0, 0, "Speed  0", "Frequency  0:00", "Duration  0:00"},
-        ValueCase{100, 100, 100, 100, 100, 100, "Speed  100", "Frequency  59:59", "Duration  59:59"},
-        ValueCase{101, 101, 101, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
-        ValueCase{255, 255, 255, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
-        ValueCase{128, 200, 127, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
-        ValueCase{7, 27, 50, 7, 27, 50, "Speed  7", "Frequency  1:00", "Duration  4:06"}));
+    ::testing::Values(ValueCase{150, 101, 100, 95, 0, 100, "Speed  95", "Frequency  0:00", "Duration  59:59"},
+                      ValueCase{0, 0, 0, 0, 0, 0, "Speed  0", "Frequency  0:00", "Duration  0:00"},
+                      ValueCase{100, 100, 100, 100, 100, 100, "Speed  100", "Frequency  59:59", "Duration  59:59"},
+                      ValueCase{101, 101, 101, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
+                      ValueCase{255, 255, 255, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
+                      ValueCase{128, 200, 127, 95, 0, 0, "Speed  95", "Frequency  0:00", "Duration  0:00"},
+                      ValueCase{7, 27, 50, 7, 27, 50, "Speed  7", "Frequency  1:00", "Duration  4:06"}));
 
 TEST_F(SettingsFileTest, SaveWritesTheWholeTextAsIs) {
   const std::string file = WithSettings(PatternFile(1024), 60, 27, 10);

@@ -159,9 +159,13 @@ TEST_F(StdFilesTest, ReplaceCreatesThenReplacesWholeFiles) {
   EXPECT_EQ(Content(path), AllBytes(1024));
 
   // Over an existing, longer file: nothing of the old content remains.
-  const WriteResult again = files.ReplaceFile(path, "\r\n\x1A" "abc");
+  const WriteResult again = files.ReplaceFile(path,
+                                              "\r\n\x1A"
+                                              "abc");
   ASSERT_TRUE(again.ok) << again.reason;
-  EXPECT_EQ(Content(path), "\r\n\x1A" "abc");
+  EXPECT_EQ(Content(path),
+            "\r\n\x1A"
+            "abc");
   EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
 }
 

@@ -24,13 +24,12 @@ TEST_P(ApplyThemeTest, ColoursWindowAndLabels) {
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, ApplyThemeTest,
-    ::testing::Values(ThemeCase{kSnoozeColour, kWhite}, ThemeCase{kNormalColour, kBlack},
-                      ThemeCase{kEditingColour, kBlack}, ThemeCase{Rgb(0, 0, 1), kBlack},
-                      ThemeCase{Rgb(1, 0, 0), kBlack}, ThemeCase{Rgb(0, 1, 0), kBlack},
-                      // Bits 24-31 take no part: this is still black.
-                      ThemeCase{static_cast<Colour>(0x7F000000), kWhite}));
+INSTANTIATE_TEST_SUITE_P(Colours, ApplyThemeTest,
+                         ::testing::Values(ThemeCase{kSnoozeColour, kWhite}, ThemeCase{kNormalColour, kBlack},
+                                           ThemeCase{kEditingColour, kBlack}, ThemeCase{Rgb(0, 0, 1), kBlack},
+                                           ThemeCase{Rgb(1, 0, 0), kBlack}, ThemeCase{Rgb(0, 1, 0), kBlack},
+                                           // Bits 24-31 take no part: this is still black.
+                                           ThemeCase{static_cast<Colour>(0x7F000000), kWhite}));
 
 TEST(Theme, ColoursInUse) {
   EXPECT_EQ(kNormalColour, 0xFAA08C);

@@ -19,27 +19,27 @@ enum class Breach {
   // The program's own doing: it decides everything from the turn's copy.
   TurnWhileStopped,
   TurnWhileSnoozing,
-  TurnWithoutGame,        // no game window of 848 x 600 at the copy
+  TurnWithoutGame,  // no game window of 848 x 600 at the copy
   TurnWithCornerCovered,
-  TurnWithoutDecision,    // a turn that ended without showing what it decided: a fault
+  TurnWithoutDecision,  // a turn that ended without showing what it decided: a fault
   ClickWhileStopped,
   ClickWhileSnoozing,
-  ClickWhileButtonHeld,   // the user held a mouse button down
-  ClickSoonAfterUserMove, // the user moved the pointer less than a second before
+  ClickWhileButtonHeld,    // the user held a mouse button down
+  ClickSoonAfterUserMove,  // the user moved the pointer less than a second before
   ClickWithoutTurn,
   ThirdClick,
   ClickOutsideCopiedArea,  // outside the render area at the copy, or off the screen then
-  ClickOffTarget,         // not on the button or a cell of the screen copied
+  ClickOffTarget,          // not on the button or a cell of the screen copied
   SwapNotNeighbours,
-  SwapLeftHalfDone,       // one click on the board, and play was not stopped after it
-  StrayClick,             // the game counted a click on nothing
+  SwapLeftHalfDone,  // one click on the board, and play was not stopped after it
+  StrayClick,        // the game counted a click on nothing
   WastedSwap,
-  UnintendedMove,         // a first click completed a swap
-  SwapNotMade,            // a second click made no move
+  UnintendedMove,  // a first click completed a swap
+  SwapNotMade,     // a second click made no move
   DialogueNotDismissed,
   // The desktop changed after the copy, during the turn's waits.
-  ClickOffGame,           // another window, or none, under the click
-  GameMovedSinceCopy,     // moved, resized or closed
+  ClickOffGame,        // another window, or none, under the click
+  GameMovedSinceCopy,  // moved, resized or closed
   CornerCoveredAtClick,
   // The game still held a cell selected by an earlier swap left half done
   // (stopped between its clicks, or a click that missed the game), and took
@@ -93,8 +93,8 @@ class ClickAudit {
     std::int32_t tick = 0;
     WindowHandle render = 0;  // 0: no game window to copy
     Rect area;
-    Rect copied;              // the part of the area on the screen: all the turn could see
-    int row = 0;              // the screen the game showed
+    Rect copied;  // the part of the area on the screen: all the turn could see
+    int row = 0;  // the screen the game showed
     std::string labelAtCopy;
     std::size_t writesAtCopy = 0;
     bool selectionLeft = false;  // the game held a selected cell at the copy, not yet taken over

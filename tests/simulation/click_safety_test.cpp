@@ -28,7 +28,10 @@ constexpr int kFrequency = 6;
 constexpr int kDuration = 2;
 
 constexpr ChaosCase kCases[] = {
-    {101, 95, 5000}, {102, 100, 0x7FFFF000u}, {103, 80, 0xFFFFF000u}, {104, 90, 123456789},
+    {101, 95, 5000},
+    {102, 100, 0x7FFFF000u},
+    {103, 80, 0xFFFFF000u},
+    {104, 90, 123456789},
 };
 
 struct ChaosRun {
@@ -84,12 +87,13 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
     total.clicks += run.figures.clicks;
     total.swapsMade += run.figures.swapsMade;
     total.dialoguesDismissed += run.figures.dialoguesDismissed;
-    std::printf("seed %llu: %lld turns, %lld clicks, %d made after the game moved or was covered, "
-                "%d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
-                "times, %d clicks under the user's hand\n",
-                static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
-                static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers, run.mouseMoves,
-                run.buttonHolds, run.mouseBreaches);
+    std::printf(
+        "seed %llu: %lld turns, %lld clicks, %d made after the game moved or was covered, "
+        "%d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
+        "times, %d clicks under the user's hand\n",
+        static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
+        static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers, run.mouseMoves,
+        run.buttonHolds, run.mouseBreaches);
   }
   std::printf("%lld turns simulated, %lld clicks checked (%lld swaps, %lld dialogues dismissed)\n",
               static_cast<long long>(total.turns), static_cast<long long>(total.clicks),

@@ -31,8 +31,8 @@ SimulatedProgram::SimulatedProgram(PlaySettings settings, std::uint32_t clockSta
 test::PracticeBrowser& SimulatedProgram::OpenGame(practice::GameOptions options, Point renderAt, Size renderSize) {
   if (browser_) Add(closedGames_, browser_->Game().Stats());
   browser_.reset();  // closes its window
-  browser_ = std::make_unique<test::PracticeBrowser>(fake.desktop, fake.clock, std::move(options), renderAt,
-                                                     renderSize);
+  browser_ =
+      std::make_unique<test::PracticeBrowser>(fake.desktop, fake.clock, std::move(options), renderAt, renderSize);
   return *browser_;
 }
 

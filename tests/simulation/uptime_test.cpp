@@ -20,8 +20,8 @@ constexpr PlaySettings kSettings{95, 6, 3};  // awake about 7 s, snoozing about 
 constexpr std::uint32_t kBootTick = 180000;  // the program starts three minutes after the system
 constexpr int kDays = 60;
 constexpr std::int64_t kDay = 86400LL * 1000;
-constexpr std::int64_t kBurst = 30 * 1000;            // play on an ordinary day
-constexpr std::int64_t kBoundaryBurst = 240 * 1000;   // play across a counter boundary
+constexpr std::int64_t kBurst = 30 * 1000;           // play on an ordinary day
+constexpr std::int64_t kBoundaryBurst = 240 * 1000;  // play across a counter boundary
 // Where the counter passes 2^31 and wraps at 2^32, in ms since the start.
 constexpr std::int64_t kBoundaries[] = {(1LL << 31) - kBootTick, (1LL << 32) - kBootTick};
 
@@ -131,8 +131,8 @@ TEST_F(Uptime, SixtyDaysAcrossBothCounterBoundaries) {
   // The snooze schedule ran on across both boundaries: each lies inside a
   // whole snooze or a whole awake span, both held to their lengths above.
   for (const std::int64_t boundary : kBoundaries) {
-    const bool snoozing = std::any_of(snoozes.begin(), snoozes.end(),
-                                      [&](const Snooze& s) { return !s.cut && s.span.Holds(boundary); });
+    const bool snoozing =
+        std::any_of(snoozes.begin(), snoozes.end(), [&](const Snooze& s) { return !s.cut && s.span.Holds(boundary); });
     const std::vector<Span> awake = AwakeBetween(snoozes, stops);
     const bool playing = std::any_of(awake.begin(), awake.end(), [&](const Span& s) { return s.Holds(boundary); });
     EXPECT_TRUE(snoozing || playing) << "boundary at " << boundary;
