@@ -14,13 +14,11 @@ if [ "$fix" = --fix ]; then
   clang-format -i --style=file "${files[@]}"
   exit 0
 fi
-unformatted=()
-for f in "${files[@]}"; do
-  clang-format --style=file --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+# One clang-format for every file: it names each line it would change.
+if ! report=$(clang-format --style=file --dry-run --Werror "${files[@]}" 2>&1); then
   printf 'not formatted (scripts/check-format.sh --fix formats them):\n' >&2
-  printf '  %s\n' "${unformatted[@]}" >&2
+  grep -o '^[^:]*:[0-9]*:[0-9]*: error' <<<"$report" | cut -d: -f1 | sort -u | sed 's/^/  /' >&2
+  grep -q ': error' <<<"$report" || printf '%s\n' "$report" >&2
   exit 1
 fi
 echo "${#files[@]} files formatted as .clang-format says"
