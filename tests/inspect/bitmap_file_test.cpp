@@ -5,15 +5,12 @@
 #include <string>
 
 #include "platform/bitmap_file.h"
+#include "tests/inspect/sample_bitmap.h"
 
 namespace gw {
 namespace {
 
-Bitmap Sample(Size size) {
-  Bitmap b{size, {}};
-  for (int i = 0; i < size.width * size.height; ++i) b.pixels.push_back(Rgb(i % 256, (i * 7) % 256, (i * 13) % 256));
-  return b;
-}
+using test::Sample;
 
 void Put32(std::string& s, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);

@@ -11,6 +11,7 @@
 #include "platform/png_file.h"
 #include "practice_game/dialogues.h"
 #include "tests/inspect/game_canvas.h"
+#include "tests/inspect/inspect_outcome.h"
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/inspect_command.h"
@@ -32,17 +33,8 @@ Bitmap BoardsAt(std::initializer_list<Point> origins, std::uint64_t seed = 3) {
   return canvas;
 }
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Inspect(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunInspect(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Inspect;
+using test::Outcome;
 
 std::string Text(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/screen_checks.h"
 #include "platform/bitmap_file.h"
+#include "tests/inspect/inspect_outcome.h"
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/inspect_command.h"
 
@@ -30,17 +31,8 @@ std::string Screenshot() {
   return EncodeBitmap(b);
 }
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Inspect(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunInspect(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using test::Inspect;
+using test::Outcome;
 
 std::string Reason(int code) { return std::generic_category().message(code); }
 
