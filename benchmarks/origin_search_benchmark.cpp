@@ -14,12 +14,6 @@ namespace {
 
 constexpr Size k4k{3840, 2160};
 
-ScreenCopy Screenshot(const Bitmap& picture) {
-  ScreenCopy copy;
-  copy.Assign(picture.size, picture.pixels);
-  return copy;
-}
-
 ScreenCopy WithPages(std::initializer_list<int> rows) {
   Bitmap canvas = inspect::test::Canvas(k4k);
   Point origin{1501, 777};
@@ -29,14 +23,14 @@ ScreenCopy WithPages(std::initializer_list<int> rows) {
     inspect::test::Paste(canvas, practice::RenderPage(page), origin);
     origin.x -= 1000;
   }
-  return Screenshot(canvas);
+  return inspect::test::CopyOf(canvas);
 }
 
 ScreenCopy RandomPixels() {
   Bitmap canvas = inspect::test::Canvas(k4k);
   std::mt19937 random(2160);
   for (Colour& pixel : canvas.pixels) pixel = static_cast<Colour>(random() & 0xFFFFFF);
-  return Screenshot(canvas);
+  return inspect::test::CopyOf(canvas);
 }
 
 void Search(benchmark::State& state, const ScreenCopy& copy) {

@@ -40,21 +40,21 @@ bool Register(const WindowClass& windowClass, const std::wstring& name) {
 
 }  // namespace
 
-MadeWindow MakeWindow(const WindowClass& windowClass, const WindowSpec& spec, MessageHandler& handler) {
+MadeWindow MakeWindow(const WindowClass& windowClass, const WindowPlan& plan, MessageHandler& handler) {
   const std::wstring className = Widen(windowClass.name);
   if (!Register(windowClass, className)) {
-    return {nullptr, Refused("Cannot register the window class of ", spec.what)};
+    return {nullptr, Refused("Cannot register the window class of ", plan.what)};
   }
-  const Rect& box = spec.box;
-  HWND window = CreateWindowExW(spec.exStyle, className.c_str(), Widen(spec.title).c_str(), spec.style, box.left,
-                                box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height()), spec.parent,
+  const Rect& box = plan.box;
+  HWND window = CreateWindowExW(plan.exStyle, className.c_str(), Widen(plan.title).c_str(), plan.style, box.left,
+                                box.top, static_cast<int>(box.Width()), static_cast<int>(box.Height()), plan.parent,
                                 nullptr, GetModuleHandleW(nullptr), &handler);
-  if (!window) return {nullptr, Refused("Cannot create ", spec.what)};
+  if (!window) return {nullptr, Refused("Cannot create ", plan.what)};
   return {window, {}};
 }
 
-HWND MakeWindowOrEnd(const WindowClass& windowClass, const WindowSpec& spec, MessageHandler& handler) {
-  const MadeWindow made = MakeWindow(windowClass, spec, handler);
+HWND MakeWindowOrEnd(const WindowClass& windowClass, const WindowPlan& plan, MessageHandler& handler) {
+  const MadeWindow made = MakeWindow(windowClass, plan, handler);
   if (!made.window) EndProgramWith(made.failure);
   return made.window;
 }

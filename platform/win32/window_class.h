@@ -40,7 +40,7 @@ struct WindowClass {
   HICON icon = nullptr;
 };
 
-struct WindowSpec {
+struct WindowPlan {
   std::string_view what;  // for the user, when it cannot be made: "the main window"
   std::string_view title{};
   DWORD style = 0;
@@ -56,11 +56,11 @@ struct MadeWindow {
 };
 
 // `handler` outlives the window, or is detached from it first.
-MadeWindow MakeWindow(const WindowClass& windowClass, const WindowSpec& spec, MessageHandler& handler);
+MadeWindow MakeWindow(const WindowClass& windowClass, const WindowPlan& plan, MessageHandler& handler);
 
 // The window; when it cannot be made, the program ends with a message that
 // says which window or class Windows refused.
-HWND MakeWindowOrEnd(const WindowClass& windowClass, const WindowSpec& spec, MessageHandler& handler);
+HWND MakeWindowOrEnd(const WindowClass& windowClass, const WindowPlan& plan, MessageHandler& handler);
 
 // A control of a system class made by CreateWindowExW; when it is none, the
 // program ends saying which.

@@ -14,7 +14,7 @@ namespace gw::contract {
 
 // A top-level window without a frame, so that its client area is its outer
 // rectangle, above every other window and painted in four quarters.
-struct WindowSpec {
+struct WindowPlan {
   std::string title = "Gemwright contract window";
   Rect outer{100, 100, 300, 200};
   // A shown child of RenderClass() filling the window, behind a hidden 1 x 1
@@ -32,7 +32,7 @@ class DesktopWorld {
   virtual KeyInput& Keys() = 0;
 
   // The window stays until Close or the world's end.
-  virtual WindowHandle Open(const WindowSpec& spec) = 0;
+  virtual WindowHandle Open(const WindowPlan& plan) = 0;
   virtual WindowHandle RenderChild(WindowHandle window) = 0;
   virtual void Close(WindowHandle window) = 0;
   virtual void SetMinimized(WindowHandle window, bool minimized) = 0;

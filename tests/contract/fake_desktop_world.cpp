@@ -32,20 +32,20 @@ class FakeDesktopWorld final : public DesktopWorld {
   PointerInput& Pointer() override { return pointer_; }
   KeyInput& Keys() override { return keys_; }
 
-  WindowHandle Open(const WindowSpec& spec) override {
+  WindowHandle Open(const WindowPlan& plan) override {
     const auto image = std::make_shared<const fake::Image>(
-        QuartersImage({static_cast<std::int32_t>(spec.outer.Width()), static_cast<std::int32_t>(spec.outer.Height())}));
+        QuartersImage({static_cast<std::int32_t>(plan.outer.Width()), static_cast<std::int32_t>(plan.outer.Height())}));
     fake::FakeWindow window;
-    window.title = spec.title;
+    window.title = plan.title;
     window.className = kWindowClass;
-    window.rect = spec.outer;
+    window.rect = plan.outer;
     window.content = [image] { return image.get(); };
     const WindowHandle handle = desktop_.Create(window);
-    if (spec.renderChild) {
+    if (plan.renderChild) {
       fake::FakeWindow hidden;
       hidden.className = kHiddenClass;
       hidden.parent = handle;
-      hidden.rect = {spec.outer.left, spec.outer.top, spec.outer.left + 1, spec.outer.top + 1};
+      hidden.rect = {plan.outer.left, plan.outer.top, plan.outer.left + 1, plan.outer.top + 1};
       hidden.visible = false;
       desktop_.Create(hidden);
       window.title.clear();

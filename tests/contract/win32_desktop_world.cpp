@@ -41,9 +41,9 @@ class Win32DesktopWorld final : public DesktopWorld {
   PointerInput& Pointer() override { return pointer_; }
   KeyInput& Keys() override { return keys_; }
 
-  WindowHandle Open(const WindowSpec& spec) override {
+  WindowHandle Open(const WindowPlan& plan) override {
     auto window = std::make_unique<TestWindow>(
-        win32::test::TestWindowOptions{.title = spec.title, .outer = spec.outer, .renderChild = spec.renderChild});
+        win32::test::TestWindowOptions{.title = plan.title, .outer = plan.outer, .renderChild = plan.renderChild});
     const WindowHandle handle = HandleOf(window->Handle());
     windows_[handle] = std::move(window);
     return handle;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_area.h"
+#include "engine/screen_copy.h"
 #include "platform/bitmap_file.h"
 #include "practice_game/render_page.h"
 
@@ -42,6 +43,13 @@ inline void Paste(Bitmap& canvas, const practice::PageImage& page, Point origin)
                     static_cast<std::size_t>(cx)] = page.At({x, y});
     }
   }
+}
+
+// The picture as the engine reads a screen copy.
+inline ScreenCopy CopyOf(const Bitmap& picture) {
+  ScreenCopy copy;
+  copy.Assign(picture.size, picture.pixels);
+  return copy;
 }
 
 }  // namespace gw::inspect::test

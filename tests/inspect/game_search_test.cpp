@@ -21,11 +21,7 @@ namespace {
 
 constexpr Size kScreen{1920, 1080};
 
-ScreenCopy CopyOf(const Bitmap& picture) {
-  ScreenCopy copy;
-  copy.Assign(picture.size, picture.pixels);
-  return copy;
-}
+using test::CopyOf;
 
 Bitmap BoardsAt(std::initializer_list<Point> origins, std::uint64_t seed = 3) {
   Bitmap canvas = test::Canvas(kScreen);
