@@ -199,6 +199,7 @@ void PlayTurnSeeds(const fs::path& folder) {
       {"board_across_bottom_edge", {1200, 660}, 0, OnScreen(100), 0, OnScreen(100), 100, 12999, 0},
       {"board_near_int32_limits", {1200, 800}, 2, 900, 1, 0, 100, 12999, 0},
       {"board_stopped_between_clicks", {1024, 768}, 0, OnScreen(100), 0, OnScreen(100), 0, 4000, 0},
+      {"board_on_small_screen", {700, 500}, 0, OnScreen(0), 0, OnScreen(0), 100, 12999, 0},
   };
   for (const TurnSeed& seed : boards) Write(folder, seed.name, TurnInput(seed, boardPixels));
   const TurnSeed dialogues[] = {

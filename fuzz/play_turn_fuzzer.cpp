@@ -186,6 +186,8 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
 
   CheckedPointer pointer(fake.pointer, fake.toolkit, ClickableArea(c.origin, c.screen));
   const Platform api{fake.desktop, fake.desktop, pointer, fake.keys, fake.clock, fake.toolkit, fake.files};
+  // The system keeps the user's pointer on the screen, whatever its size.
+  fake.pointer.position = {c.screen.width / 2, c.screen.height / 2};
   const Point userPointer = fake.pointer.position;
   fake.pointer.userHoldsButton = (c.switches & kUserHoldsButton) != 0;
   fake.SetRunning((c.switches & kStoppedFromTheStart) == 0);

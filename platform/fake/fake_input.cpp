@@ -7,7 +7,7 @@ namespace gw::fake {
 // The system keeps the pointer on the screen.
 void FakePointer::MoveCursor(Point p) {
   const Size screen = desktop_.ScreenSize();
-  position = {std::clamp(p.x, 0, screen.width - 1), std::clamp(p.y, 0, screen.height - 1)};
+  position = {std::clamp(p.x, 0, std::max(screen.width - 1, 0)), std::clamp(p.y, 0, std::max(screen.height - 1, 0))};
   events.push_back({PointerAction::Move, position, clock_.Now()});
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_desktop.h"
+#include "platform/fake/fake_input.h"
 
 namespace gw::fake {
 namespace {
@@ -79,6 +80,29 @@ TEST(FakeDesktop, ScreenCopyComposesWindowsAndDeliversClicks) {
   desktop.failCopies = 1;
   EXPECT_FALSE(desktop.CopyScreen({0, 0, 20, 10}, pixels));
   EXPECT_TRUE(desktop.CopyScreen({0, 0, 20, 10}, pixels));
+}
+
+// The system keeps the pointer on the screen; a screen with no pixels at all
+// leaves it at the origin rather than nowhere.
+TEST(FakePointer, StaysOnTheScreenWhateverItsSize) {
+  struct Case {
+    Size screen;
+    Point target;
+    Point expected;
+  };
+  const Case cases[] = {
+      {{20, 10}, {-5, 30}, {0, 9}},
+      {{20, 10}, {25, -1}, {19, 0}},
+      {{1, 1}, {7, 7}, {0, 0}},
+      {{0, 0}, {7, -7}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    FakeDesktop desktop(c.screen);
+    FakeClock clock;
+    FakePointer pointer(desktop, clock);
+    pointer.MoveCursor(c.target);
+    EXPECT_EQ(pointer.CursorPosition(), c.expected) << c.screen.width << " x " << c.screen.height;
+  }
 }
 
 }  // namespace
