@@ -11,19 +11,23 @@ namespace gw::win32 {
 
 namespace {
 
-// Every copy goes in bands of about half a megabyte. Under Wine each BitBlt
-// from the screen reads one X image into memory that the C library maps
-// afresh for every image above about that size: the game area's two
-// megabytes in one transfer took 56 to 77 ms on the build machine, in four
-// bands 1.6 ms. On Windows a band costs no more than its share of the area.
+// An area up to this size (the game area's, copied every turn, is half of
+// it) is copied in one transfer, so that all of it is the same frame, and
+// its bitmap is kept for the next copy of its size. A larger one, a whole
+// screen for a Picture (33 MB on 4K), is copied band by band, since under
+// Wine each BitBlt from the screen reads one X image into fresh memory, and
+// its bitmap goes as soon as it has been read.
+constexpr std::int64_t kOneTransferPixels = 1024 * 1024;
+
+// A band of a large copy: about half a megabyte.
 constexpr std::int32_t kBandPixels = 128 * 1024;
 
-// The bitmap is kept for the next copy of its size when it is no larger than
-// this: the game area's, copied every turn, stays; a whole 4K screen's, 33 MB
-// for one Picture, goes as soon as it has been read.
-constexpr std::int64_t kKeptBitmapPixels = 1024 * 1024;
-
 }  // namespace
+
+std::int32_t BandRows(Size size) {
+  if (std::int64_t{size.width} * size.height <= kOneTransferPixels) return size.height;
+  return std::max<std::int32_t>(1, kBandPixels / size.width);
+}
 
 struct Win32Screen::Bitmap {
   MemoryDc dc;
@@ -78,14 +82,14 @@ bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
     }
   }
   // A large bitmap goes whether or not the copy succeeded.
-  if (area.Width() * area.Height() > kKeptBitmapPixels) bitmap_->Release();
+  if (area.Width() * area.Height() > kOneTransferPixels) bitmap_->Release();
   return copied;
 }
 
 bool Win32Screen::CopyIntoBitmap(const Rect& area) {
   const Size size = bitmap_->size;
   const WindowDc screen;
-  const std::int32_t bandRows = std::max<std::int32_t>(1, kBandPixels / size.width);
+  const std::int32_t bandRows = BandRows(size);
   BOOL copied = screen.Get() != nullptr;
   for (std::int32_t top = 0; copied && top < size.height; top += bandRows) {
     const std::int32_t rows = std::min(bandRows, size.height - top);

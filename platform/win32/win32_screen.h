@@ -6,6 +6,11 @@
 
 namespace gw::win32 {
 
+// The rows of one transfer when an area of `size` is copied: all of them for
+// an area up to about twice the game area's, so that a turn reads one frame; bands
+// of about half a megabyte for a larger one, a whole screen for a Picture.
+std::int32_t BandRows(Size size);
+
 // Reads the screen by copying it into a device-independent bitmap in memory,
 // so that every pixel of an area costs one transfer, not one call.
 class Win32Screen : public ScreenReader {
@@ -19,9 +24,9 @@ class Win32Screen : public ScreenReader {
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
 
  protected:
-  // Copies the screen's `area` into the prepared bitmap, band by band; false
-  // when the system refuses (a locked or secure desktop). Virtual so that a
-  // test can make it refuse.
+  // Copies the screen's `area` into the prepared bitmap, `BandRows` at a
+  // time; false when the system refuses (a locked or secure desktop).
+  // Virtual so that a test can make it refuse.
   virtual bool CopyIntoBitmap(const Rect& area);
 
  private:

@@ -20,10 +20,29 @@ board_shows() { [ "$(field screen "$(game_summary)")" = 14 ]; }
 wait_until 30 "the practice game's board" board_shows
 sleep 1  # the page is drawn on the game's own thread
 
-# run_benchmark NAME EXE: one run of the benchmark, its figures reported under NAME.
+# Under Wine every BitBlt from the screen reads one X image into memory the
+# C library maps afresh above a size, and on a machine where touching fresh
+# pages is slow that step, which Windows does not have, outweighs the copy.
+# Each build is therefore timed twice: as is, and with the C library told
+# to keep large blocks, which leaves the program's own cost.
+KEEP_LARGE_BLOCKS=glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_threshold=134217728
+
+# run_benchmark NAME EXE: runs of the benchmark, their figures reported
+# under NAME and NAME-kept.
 run_benchmark() {
+  local variant tunables
+  for variant in "$1" "$1-kept"; do
+    tunables=
+    [ "$variant" = "$1" ] || tunables=$KEEP_LARGE_BLOCKS
+    run_benchmark_once "$variant" "$2" "$tunables"
+  done
+}
+
+# run_benchmark_once NAME EXE TUNABLES: one run, with the C library's TUNABLES.
+run_benchmark_once() {
   local figures=$E2E_DIR/figures-$1.txt read_move
-  "$WINE_LOADER" "$2" "$rounds" | tr -d '\r' >"$figures" || e2e_fail "screen-copy-benchmark failed: $(cat "$figures")"
+  GLIBC_TUNABLES=$3 "$WINE_LOADER" "$2" "$rounds" | tr -d '\r' >"$figures" ||
+    e2e_fail "screen-copy-benchmark failed: $(cat "$figures")"
   e2e_note "$1: $(head -1 "$figures")"
   read_move=$(sed -n '1s/.*the turn read: //p' "$figures")
   [[ "$read_move" =~ $MOVE_TEXT ]] || e2e_fail "the turns read \"$read_move\", not a move: the board was not on the screen"
