@@ -35,13 +35,13 @@ TEST(ScreenCopyBands, OneTransferForATurnBandsOnlyForAWholeScreen) {
     std::int32_t rows;
   };
   const Case cases[] = {
-      {{848, 600}, 600},      // the game area
-      {{848, 1}, 1},          // a sliver of it on the screen
-      {{1024, 1024}, 1024},   // the largest area copied at once
-      {{1025, 1024}, 127},    // one column more: bands of about half a megabyte
-      {{1280, 1024}, 102},    // a whole screen
-      {{3840, 2160}, 34},     // a whole 4K screen
-      {{200000, 10}, 1},      // a band is never less than a row
+      {{848, 600}, 600},     // the game area
+      {{848, 1}, 1},         // a sliver of it on the screen
+      {{1024, 1024}, 1024},  // the largest area copied at once
+      {{1025, 1024}, 127},   // one column more: bands of about half a megabyte
+      {{1280, 1024}, 102},   // a whole screen
+      {{3840, 2160}, 34},    // a whole 4K screen
+      {{200000, 10}, 1},     // a band is never less than a row
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BandRows(c.size), c.rows) << c.size.width << " x " << c.size.height;
