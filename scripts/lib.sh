@@ -33,7 +33,25 @@ start_wine_session() {
   export WINEPREFIX
   trap stop_wine_session EXIT
   if [ "${1:-}" != own-display ] || [ -z "${DISPLAY:-}" ]; then start_virtual_display; fi
-  "$WINE_LOADER" wineboot -i >/dev/null 2>&1
+  # Making a prefix is the machine's set-up, not a test: one that fails is
+  # shown and made once more afresh.
+  boot_wine_prefix && return 0
+  echo "wineboot failed with status $WINE_BOOT_STATUS; once more in a fresh prefix" >&2
+  cat "$WINEPREFIX.boot.log" >&2
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX" && mkdir "$WINEPREFIX"
+  boot_wine_prefix && return 0
+  echo "wineboot failed again with status $WINE_BOOT_STATUS" >&2
+  cat "$WINEPREFIX.boot.log" >&2
+  exit 1
+}
+
+# wineboot -i in $WINEPREFIX, its output kept beside the prefix; false with
+# its status in WINE_BOOT_STATUS when it fails.
+boot_wine_prefix() {
+  WINE_BOOT_STATUS=0
+  "$WINE_LOADER" wineboot -i >"$WINEPREFIX.boot.log" 2>&1 || WINE_BOOT_STATUS=$?
+  [ "$WINE_BOOT_STATUS" = 0 ]
 }
 
 # Xvfb on a display number of its own choosing (-displayfd: it takes a free
@@ -66,5 +84,5 @@ display_failed() {
 stop_wine_session() {
   [ -n "${WINEPREFIX:-}" ] && WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX" "$WINEPREFIX.display" "$WINEPREFIX.xvfb.log"
+  [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX" "$WINEPREFIX".{display,xvfb.log,boot.log}
 }
