@@ -168,3 +168,17 @@ bench_native_begin() {
   build_native_benchmarks
   echo "== $E2E_TEST"
 }
+
+# median_rows PROGRAM REPETITIONS: runs a Google Benchmark program of the
+# native build, pinned to one core, REPETITIONS times (twice, briefly, in the
+# quick mode), and prints each benchmark's median as "name,real,cpu,unit".
+median_rows() {
+  local program=$1 options=(--benchmark_repetitions="$2") pin=()
+  [ -z "$BENCH_QUICK" ] || options=(--benchmark_min_time=0.01 --benchmark_repetitions=2)
+  if command -v taskset >/dev/null && [ "$(nproc)" -gt 1 ]; then pin=(taskset -c 1); fi
+  "${pin[@]}" "$NATIVE_BUILD/benchmarks/$program" "${options[@]}" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv >"$E2E_WORK/$program.csv" 2>"$E2E_WORK/$program.log" ||
+    { cat "$E2E_WORK/$program.log" >&2; e2e_fail "$program failed"; }
+  # name,iterations,real_time,cpu_time,time_unit,...
+  grep '_median"' "$E2E_WORK/$program.csv" | tr -d '"' | cut -d, -f1,3-5 | sed 's/_median,/,/'
+}
