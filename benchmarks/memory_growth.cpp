@@ -14,6 +14,7 @@
 #include "benchmarks/allocation_count.h"
 #include "engine/random.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/fake/pointer_forwarder.h"
 #include "settings/settings_text.h"
 #include "tests/support/practice_browser.h"
 #include "tests/support/program.h"
@@ -46,23 +47,17 @@ class UncountedScreen final : public ScreenReader {
   ScreenReader& screen_;
 };
 
-class UncountedClicks final : public PointerInput {
+class UncountedClicks final : public fake::PointerForwarder {
  public:
-  explicit UncountedClicks(PointerInput& pointer) : pointer_(pointer) {}
-  Point CursorPosition() override { return pointer_.CursorPosition(); }
-  void MoveCursor(Point p) override { pointer_.MoveCursor(p); }
-  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
+  using PointerForwarder::PointerForwarder;
   void PressLeftButton() override {
     const UncountedScope game;
-    pointer_.PressLeftButton();
+    PointerForwarder::PressLeftButton();
   }
   void ReleaseLeftButton() override {
     const UncountedScope game;
-    pointer_.ReleaseLeftButton();
+    PointerForwarder::ReleaseLeftButton();
   }
-
- private:
-  PointerInput& pointer_;
 };
 
 struct Span {

@@ -19,6 +19,8 @@ struct DriverState {
   // view (nothing: not in view); LookedSinceStart says whether one looked.
   bool LookedSinceStart = false;
   std::optional<GameWindow> GameSeen;
+  // Looks in a row that found the game newly in view.
+  int NewlyInViewLooks = 0;
   std::int32_t PlaySeconds = 0;
 };
 

@@ -11,9 +11,9 @@ namespace gw {
 
 void PlayDriver::Timer1_Timer() {
   if (!IsRunning(platform_.toolkit)) return;
-  // Every running tick looks at the pointer, also one that falls due inside
-  // a turn's wait, so the user's moves are seen without waking for them.
-  mouse_.Look(platform_.pointer, platform_.clock.Now());
+  // Every running tick looks at the mouse, also one that falls due inside a
+  // turn's wait, so the user's moves are seen without waking for them.
+  memory_.mouse.Look(platform_.pointer, platform_.clock.Now());
   // A tick that falls due while a play pass waits inside the previous tick is
   // skipped: one play pass never runs inside another.
   if (tickUnderWay_) return;
@@ -31,31 +31,36 @@ void PlayDriver::Tick() {
   if (!AdvanceSnooze(state_, platform_, random_, frequency, duration)) return;
   const std::optional<GameWindow> game = LocateGame(state_, platform_);
   if (GameNewlyInView(game) || !game) return;
-  if (mouse_.InUse(platform_.pointer, platform_.clock.Now())) {
+  if (memory_.mouse.InUse(platform_.pointer, platform_.clock.Now())) {
     ShowStatusOnce(platform_.toolkit, kMouseInUseStatus);
     return;
   }
   if (state_.StartBeepPending) {
     const Point start{game->area.left + kStartPointerOffset.x, game->area.top + kStartPointerOffset.y};
     platform_.pointer.MoveCursor(start);
-    mouse_.PlacedByProgram(start);
+    memory_.mouse.PlacedByProgram(start, platform_.clock.Now());
     platform_.toolkit.Beep();
     state_.StartBeepPending = false;
   }
   const int speed = ReadSetting(settings_.text, kSettingPositions.speed);
-  PlayTurn(platform_, random_, picBack_, mouse_, *game, speed);
+  PlayTurn(platform_, random_, picBack_, memory_, *game, speed);
   platform_.toolkit.PumpEvents(0);
 }
 
 // A window just restored, uncovered, found again or resized can still show
 // its old picture for a moment: the tick that finds the game so only records
 // it, and turns resume from the next. The run's first look plays at once, as
-// the game has been on the screen all along.
+// the game has been on the screen all along. A game found somewhere new at
+// every look (a window that keeps creeping or flickering between two
+// places) is played after kFreshPixelsLooks such looks all the same: its
+// picture is as fresh then as it will get, and each click still checks that
+// the game stands where its turn found it.
 bool PlayDriver::GameNewlyInView(const std::optional<GameWindow>& game) {
   const bool newly = game && state_.LookedSinceStart && state_.GameSeen != game;
   state_.LookedSinceStart = true;
   state_.GameSeen = game;
-  return newly;
+  state_.NewlyInViewLooks = newly ? state_.NewlyInViewLooks + 1 : 0;
+  return newly && state_.NewlyInViewLooks <= kFreshPixelsLooks;
 }
 
 void PlayDriver::Timer3_Timer() {
@@ -86,6 +91,11 @@ void PlayDriver::Start() {
   state_.SnoozeStartTick.reset();
   state_.SnoozeEndTick.reset();
   state_.LookedSinceStart = false;
+  state_.NewlyInViewLooks = 0;
+  // The click that chose Start is the user's word to play: what the hand did
+  // before it holds nothing back, whether this is the first Start or not.
+  memory_.mouse.Forget();
+  platform_.pointer.WatchDevice(true);
   toolkit.SetMenuEnabled(MenuItem::mnuOptions, false);
   toolkit.SetMenuCaption(MenuItem::mnuStart, FormatDuration(state_.PlaySeconds));
   state_.StartBeepPending = true;
@@ -102,6 +112,7 @@ void PlayDriver::Stop() {
   toolkit.SetMenuEnabled(MenuItem::mnuOptions, true);
   toolkit.SetTimerEnabled(Timer::Timer3, false);
   toolkit.SetTimerEnabled(Timer::Timer4, false);
+  platform_.pointer.WatchDevice(false);
 }
 
 }  // namespace gw

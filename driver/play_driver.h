@@ -4,13 +4,15 @@
 #include "driver/driver_state.h"
 #include "engine/random.h"
 #include "engine/screen_copy.h"
-#include "engine/user_mouse.h"
+#include "engine/turn.h"
 #include "platform/platform.h"
 #include "settings/settings_text.h"
 
 namespace gw {
 
 inline constexpr Point kStartPointerOffset{82, 98};
+// Looks in a row that find the game somewhere new before it is played anyway.
+inline constexpr int kFreshPixelsLooks = 3;
 
 class PlayDriver {
  public:
@@ -36,7 +38,7 @@ class PlayDriver {
   const Settings& settings_;
   DriverState state_;
   ScreenCopy picBack_;
-  UserMouse mouse_;
+  PlayMemory memory_;
   bool tickUnderWay_ = false;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/move_play.h"
 
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
 #include "engine/board_reading.h"
 #include "engine/cell_geometry.h"
 #include "engine/move_search.h"
@@ -28,37 +32,58 @@ struct MovePoints {
   Point second;
 };
 
+bool Neighbours(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
+
+// A jewel that an earlier move left selected pairs with a click beside it,
+// a swap the program never chose, and loses its selection to a click on
+// itself. A move's first click therefore goes to a cell that is neither
+// the selected jewel nor beside it, so that it takes the selection over;
+// or, when the move includes the selected jewel, to its other cell, which
+// with it makes the very swap chosen. Two neighbours are never both beside
+// a third cell, so one end of a move always serves.
+bool SafeFirstClick(Cell cell, Cell other, const std::optional<Cell>& selectionLeft) {
+  if (!selectionLeft) return true;
+  return cell != *selectionLeft && (!Neighbours(cell, *selectionLeft) || other == *selectionLeft);
+}
+
+std::pair<Cell, Cell> ClickOrder(const Move& move, const std::optional<Cell>& selectionLeft) {
+  if (SafeFirstClick(move.first, move.second, selectionLeft)) return {move.first, move.second};
+  return {move.second, move.first};
+}
+
 // Both points of a move are drawn, and held to the copy, before its first
 // click, so that a point beside the copy never leaves a move half made.
-MovePoints DrawMovePoints(const Turn& turn, const Move& move) {
-  const Point first = DrawClickPoint(turn, move.first);
-  return {first, DrawClickPoint(turn, move.second)};
+MovePoints DrawMovePoints(const Turn& turn, std::pair<Cell, Cell> cells) {
+  const Point first = DrawClickPoint(turn, cells.first);
+  return {first, DrawClickPoint(turn, cells.second)};
 }
 
-void PlaySwap(const Turn& turn, const Move& move) {
+// A move that includes the jewel left selected is finished with one click
+// on its other cell, which pairs with it: a second click would land on the
+// jewels the swap just moved. Should the game have dropped the selection,
+// that click selects the cell instead, and is remembered as left selected.
+void PlayTwoClicks(const Turn& turn, const Move& move, std::int32_t betweenClicks) {
   Toolkit& toolkit = turn.platform.toolkit;
-  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
-  if (!IsRunning(toolkit)) return;
+  PlayMemory& memory = turn.memory;
+  if (memory.selectionBrowser != turn.game.browser) memory.selectionLeft.reset();
+  const std::pair<Cell, Cell> cells = ClickOrder(move, memory.selectionLeft);
+  const bool finishesLeftSwap = memory.selectionLeft == cells.second;
   // The points are drawn and the game looked at before the label turns bold,
   // so a fault never leaves it bold; nothing waits between look and click.
-  const MovePoints points = DrawMovePoints(turn, move);
-  CheckBeforeClick(turn, points.first);
-  toolkit.SetLabelBold(Label::lblInfo, true);
-  ClickAt(turn.platform, points.first, turn.delay + kFirstClickSettle);
-  toolkit.SetLabelBold(Label::lblInfo, false);
-  Pause(toolkit, turn.platform.clock, turn.delay + kBetweenClicks);
+  const MovePoints points = DrawMovePoints(turn, cells);
+  CheckBeforeClick(turn, points.first, ClickOfAct::First);
+  memory.selectionLeft = cells.first;
+  memory.selectionBrowser = turn.game.browser;
+  const bool bold = move.kind == MoveKind::Swap;
+  if (bold) toolkit.SetLabelBold(Label::lblInfo, true);
+  ClickAt(turn.platform, memory.mouse, points.first,
+          turn.delay + (finishesLeftSwap ? kSecondClickSettle : kFirstClickSettle));
+  if (bold) toolkit.SetLabelBold(Label::lblInfo, false);
+  if (finishesLeftSwap) return;
+  if (betweenClicks > 0) Pause(toolkit, turn.platform.clock, betweenClicks);
   if (!IsRunning(toolkit)) return;
-  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle);
-}
-
-void PlayBomb(const Turn& turn, const Move& move) {
-  Toolkit& toolkit = turn.platform.toolkit;
-  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
-  if (!IsRunning(toolkit)) return;
-  const MovePoints points = DrawMovePoints(turn, move);
-  ClickInGame(turn, points.first, turn.delay + kFirstClickSettle);
-  if (!IsRunning(toolkit)) return;
-  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle);
+  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle, ClickOfAct::Second);
+  memory.selectionLeft.reset();
 }
 
 }  // namespace
@@ -72,11 +97,10 @@ void PlayBoard(const Turn& turn) {
     return;
   }
   toolkit.SetLabelText(Label::lblInfo, move.status);
-  if (move.kind == MoveKind::Swap) {
-    PlaySwap(turn, move);
-  } else {
-    PlayBomb(turn, move);
-  }
+  Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
+  if (!IsRunning(toolkit)) return;
+  // A swap pauses between its clicks; a bomb move goes on at once.
+  PlayTwoClicks(turn, move, move.kind == MoveKind::Swap ? turn.delay + kBetweenClicks : 0);
 }
 
 }  // namespace gw

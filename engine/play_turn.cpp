@@ -22,7 +22,7 @@ void PressButton(const Turn& turn, const ScreenCheck& check) {
   Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
   if (!IsRunning(toolkit)) return;
   const Point target = ClickPointIn(turn, check.click);
-  ClickInGame(turn, target, turn.delay + check.click.settle);
+  ClickInGame(turn, target, turn.delay + check.click.settle, ClickOfAct::First);
 }
 
 void WaitIdle(const Turn& turn, std::string_view status) {
@@ -60,12 +60,12 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
 
 }  // namespace
 
-void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, UserMouse& mouse,
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, PlayMemory& memory,
               const GameWindow& game, int speed) {
   if (!IsRunning(platform.toolkit)) return;
   try {
     const std::int32_t delay = TurnDelay(speed, random.Next());
-    const Turn turn{platform, random, picBack, mouse, game, delay};
+    const Turn turn{platform, random, picBack, memory, game, delay};
     picBack.Capture(platform.screen, turn.Origin());
     Act(turn, RecogniseScreen(picBack, turn.Origin()));
   } catch (const TurnFault&) {

@@ -2,7 +2,7 @@
 #include "engine/game_area.h"
 #include "engine/random.h"
 #include "engine/screen_copy.h"
-#include "engine/user_mouse.h"
+#include "engine/turn.h"
 #include "platform/platform.h"
 
 namespace gw {
@@ -11,7 +11,7 @@ namespace gw {
 // presses the button of the dialogue it recognises, waits, or plays the
 // board. Every click first makes sure that the game is still where it was
 // found. A fault inside the turn ends it quietly; the next turn starts afresh.
-void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, UserMouse& mouse,
+void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, PlayMemory& memory,
               const GameWindow& game, int speed);
 
 }  // namespace gw

@@ -29,19 +29,26 @@ Point CheckedClickPoint(const Turn& turn, Point point) {
   return point;
 }
 
-void CheckBeforeClick(const Turn& turn, Point point) {
+void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click) {
   if (!GameStillInView(turn.platform.windows, turn.game, point)) throw TurnFault("the game moved or was covered");
+  // The screen may have shrunk since the copy: the system would move the
+  // pointer to its edge, beside the target.
+  const Size screen = turn.platform.screen.ScreenSize();
+  if (!Rect{0, 0, screen.width, screen.height}.Contains(point)) throw TurnFault("the click point left the screen");
+  PointerInput& pointer = turn.platform.pointer;
+  if (!pointer.CursorPosition()) throw TurnFault("the pointer cannot be read");
   const std::int32_t now = turn.platform.clock.Now();
-  turn.mouse.Look(turn.platform.pointer, now);
-  if (turn.mouse.InUse(turn.platform.pointer, now)) {
+  UserMouse& mouse = turn.memory.mouse;
+  mouse.Look(pointer, now);
+  if (click == ClickOfAct::First ? mouse.InUse(pointer, now) : pointer.IsButtonDown()) {
     ShowStatusOnce(turn.platform.toolkit, kMouseInUseStatus);
     throw TurnFault("the user is using the mouse");
   }
 }
 
-void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs) {
-  CheckBeforeClick(turn, point);
-  ClickAt(turn.platform, point, settleMs);
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs, ClickOfAct click) {
+  CheckBeforeClick(turn, point, click);
+  ClickAt(turn.platform, turn.memory.mouse, point, settleMs);
 }
 
 }  // namespace gw

@@ -2,7 +2,9 @@
 // What one play turn works with, and the rules that scale its waits and
 // scatter its clicks.
 #include <cstdint>
+#include <optional>
 
+#include "engine/cell_geometry.h"
 #include "engine/game_area.h"
 #include "engine/random.h"
 #include "engine/screen_checks.h"
@@ -12,11 +14,21 @@
 
 namespace gw {
 
+// What play keeps from one turn to the next.
+struct PlayMemory {
+  UserMouse mouse;
+  // A cell whose first click was made and whose second may not have been:
+  // the game in that browser window may still hold its jewel selected,
+  // ready to pair with the next click beside it.
+  std::optional<Cell> selectionLeft;
+  WindowHandle selectionBrowser = 0;
+};
+
 struct Turn {
   const Platform& platform;
   RandomSource& random;
   const ScreenCopy& copy;
-  UserMouse& mouse;
+  PlayMemory& memory;
   GameWindow game;     // where the driver found the game this tick
   std::int32_t delay;  // D, drawn once at the start of the turn
 
@@ -37,14 +49,19 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target);
 // here, so nothing is ever clicked off the screen or beside the game.
 Point CheckedClickPoint(const Turn& turn, Point point);
 
+// Which click of an act: a button's click or a move's first decides for the
+// whole act; a move's second is held back only by a held button, since a
+// click then would end the user's drag.
+enum class ClickOfAct { First, Second };
+
 // A fault unless the game is still in view for a click at `point`
-// (GameStillInView) and the user is not using the mouse (then the status
-// says so). Called right before every click of a turn, with no wait in
-// between, so that a click never lands on whatever took the game's place,
-// nor under the user's hand.
-void CheckBeforeClick(const Turn& turn, Point point);
+// (GameStillInView) and the user's hand is off the mouse as `click` asks
+// (then the status says so). Called right before every click of a turn,
+// with no wait in between, so that a click never lands on whatever took the
+// game's place, nor under the user's hand.
+void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click);
 
 // A click of the turn: checks that the game is still in view, then clicks.
-void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs);
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs, ClickOfAct click);
 
 }  // namespace gw

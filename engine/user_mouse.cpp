@@ -6,26 +6,56 @@ namespace gw {
 
 namespace {
 
-bool MovedRecently(const std::optional<std::int32_t>& lastMove, std::int32_t now) {
-  if (!lastMove) return false;
-  const std::int32_t elapsed = TicksUntil(now, *lastMove);
-  return elapsed >= 0 && elapsed < kMouseStillMs;
+bool Within(const std::optional<std::int32_t>& since, std::int32_t now, std::int32_t ms) {
+  if (!since) return false;
+  const std::int32_t elapsed = TicksUntil(now, *since);
+  return elapsed >= 0 && elapsed < ms;
 }
 
 }  // namespace
 
 void UserMouse::Look(PointerInput& pointer, std::int32_t now) {
-  const Point position = pointer.CursorPosition();
-  if (lastSeen_ && *lastSeen_ != position) {
-    lastUserMove_ = now;
-  } else if (!MovedRecently(lastUserMove_, now)) {
-    lastUserMove_.reset();  // long past: never mistaken for recent once the counter wraps
+  for (const DeviceMouseEvent& event : pointer.TakeDeviceEvents()) {
+    if (event.button || !OwnPlace(event.at, now)) UsedAt(now);
   }
+  if (const std::optional<Point> position = pointer.CursorPosition(); position && !OwnPlace(*position, now)) {
+    if (lastSeen_) UsedAt(now);
+    lastSeen_ = position;
+  }
+  // Long past: never mistaken for recent once the counter wraps.
+  if (!Within(lastUse_, now, kMouseStillMs)) lastUse_.reset();
+}
+
+void UserMouse::PlacedByProgram(Point position, std::int32_t now) {
+  // A late report may still show where the pointer was before, too.
+  if (lastSeen_) Remember(*lastSeen_, now);
+  Remember(position, now);
   lastSeen_ = position;
 }
 
+void UserMouse::Remember(Point p, std::int32_t now) {
+  for (std::optional<Place>& place : placed_) {
+    if (place && place->at == p) {
+      place->tick = now;
+      return;
+    }
+  }
+  placed_[nextPlace_] = Place{p, now};
+  nextPlace_ = (nextPlace_ + 1) % placed_.size();
+}
+
 bool UserMouse::InUse(PointerInput& pointer, std::int32_t now) const {
-  return MovedRecently(lastUserMove_, now) || pointer.IsButtonDown();
+  return Within(lastUse_, now, kMouseStillMs) || pointer.IsButtonDown();
+}
+
+void UserMouse::Forget() { *this = UserMouse{}; }
+
+bool UserMouse::OwnPlace(Point p, std::int32_t now) const {
+  if (lastSeen_ == p) return true;
+  for (const std::optional<Place>& place : placed_) {
+    if (place && place->at == p && Within(place->tick, now, kOwnPlaceMs)) return true;
+  }
+  return false;
 }
 
 }  // namespace gw

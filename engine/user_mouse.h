@@ -3,6 +3,12 @@
 // the instant of a click; while the user holds a button or moves the
 // pointer, a click would land in the game under the user's hand, so play
 // holds back until the mouse has been still and released for a while.
+//
+// The user's hand shows in the device's reports and in the pointer's
+// position. Neither tells the program's own moves apart by itself: a system
+// may report the position late, or the program's moves as the device's, so
+// for a while after the program places the pointer, that place is its own.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,25 +19,42 @@ namespace gw {
 
 // How long the pointer must have stood still before the program clicks.
 inline constexpr std::int32_t kMouseStillMs = 1000;
+// How long a place where the program put the pointer may still be reported
+// as the pointer's, late, without being the user's move.
+inline constexpr std::int32_t kOwnPlaceMs = 1000;
 // The status while play holds back for the user's mouse.
 inline constexpr std::string_view kMouseInUseStatus = "Mouse in use";
 
 class UserMouse {
  public:
-  // What was seen outlasts a stop: a pointer that moved while play was
-  // stopped counts as moved at the first look after Start.
-  // Reads the pointer. A position other than the one last seen or placed by
-  // the program is the user's move, made now.
+  // Takes the device's reports and reads the pointer: a move to a place
+  // that is not the program's own, or a button of the device, is the user's
+  // use of the mouse, now. A pointer that cannot be read tells nothing.
   void Look(PointerInput& pointer, std::int32_t now);
   // The program put the pointer at `position` itself.
-  void PlacedByProgram(Point position) { lastSeen_ = position; }
-  // A button is held, or the user moved the pointer less than
-  // kMouseStillMs ago (as of the last look).
+  void PlacedByProgram(Point position, std::int32_t now);
+  // A button is held, or the user used the mouse less than kMouseStillMs
+  // ago (as of the last look).
   bool InUse(PointerInput& pointer, std::int32_t now) const;
+  // A new run of play: what the user did before it is past.
+  void Forget();
 
  private:
+  struct Place {
+    Point at;
+    std::int32_t tick;
+  };
+  bool OwnPlace(Point p, std::int32_t now) const;
+  void Remember(Point p, std::int32_t now);
+  void UsedAt(std::int32_t now) { lastUse_ = now; }
+
   std::optional<Point> lastSeen_;
-  std::optional<std::int32_t> lastUserMove_;
+  // The program's last places and where the pointer was before each: a
+  // click's point and the place it gave back, for each click of a swap and
+  // the start signal.
+  std::array<std::optional<Place>, 8> placed_{};
+  std::size_t nextPlace_ = 0;
+  std::optional<std::int32_t> lastUse_;
 };
 
 }  // namespace gw

@@ -36,13 +36,17 @@ void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms) {
   WaitUntil(toolkit, clock, TickAfter(clock.Now(), ms), Stop::AtDeadlineOnly);
 }
 
-void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs) {
+void ClickAt(const Platform& platform, UserMouse& mouse, Point screenPoint, std::int32_t settleMs) {
   if (!IsRunning(platform.toolkit)) return;
-  const Point kept = platform.pointer.CursorPosition();
+  const std::optional<Point> kept = platform.pointer.CursorPosition();
+  if (!kept) return;
   platform.pointer.MoveCursor(screenPoint);
   platform.pointer.PressLeftButton();
   platform.pointer.ReleaseLeftButton();
-  platform.pointer.MoveCursor(kept);
+  platform.pointer.MoveCursor(*kept);
+  const std::int32_t now = platform.clock.Now();
+  mouse.PlacedByProgram(screenPoint, now);
+  mouse.PlacedByProgram(*kept, now);
   WaitUntil(platform.toolkit, platform.clock, TickAfter(platform.clock.Now(), settleMs), Stop::WithPlay);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/user_mouse.h"
 #include "platform/platform.h"
 
 namespace gw {
@@ -22,8 +23,10 @@ void Pause(Toolkit& toolkit, Clock& clock, std::int32_t ms);
 void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms);
 
 // Clicks the left button at a screen point, puts the pointer back where it
-// was, then waits `settleMs` like Pause. Does nothing while play is stopped.
-void ClickAt(const Platform& platform, Point screenPoint, std::int32_t settleMs);
+// was, then waits `settleMs` like Pause. Both places are the program's own
+// in `mouse` before the wait begins. Does nothing while play is stopped, nor
+// when the pointer cannot be read (there is no place to give it back to).
+void ClickAt(const Platform& platform, UserMouse& mouse, Point screenPoint, std::int32_t settleMs);
 
 // Status texts of conditions that persist are written only when the label
 // does not already show them; one-off texts are written every time.

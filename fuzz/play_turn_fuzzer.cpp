@@ -33,6 +33,7 @@
 #include "engine/waits.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/fake/pointer_forwarder.h"
 #include "platform/ticks.h"
 
 namespace gw::fuzz {
@@ -131,13 +132,11 @@ fake::Image GamePicture(FuzzInput& input) {
 }
 
 // The pointer as the turn sees it, checking every click against the rules.
-class CheckedPointer final : public PointerInput {
+class CheckedPointer final : public fake::PointerForwarder {
  public:
   CheckedPointer(fake::FakePointer& pointer, Toolkit& toolkit, Rect clickable)
-      : pointer_(pointer), toolkit_(toolkit), clickable_(clickable) {}
+      : PointerForwarder(pointer), pointer_(pointer), toolkit_(toolkit), clickable_(clickable) {}
 
-  Point CursorPosition() override { return pointer_.CursorPosition(); }
-  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
   void MoveCursor(Point p) override {
     GW_FUZZ_CHECK(!pressed_);
     pointer_.MoveCursor(p);
@@ -194,14 +193,14 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
   fake.toolkit.At(TickAfter(fake.clock.Now(), c.stopAfterMs), [&fake] { fake.SetRunning(false); });
 
   ScreenCopy picBack;
-  UserMouse mouse;
+  PlayMemory memory;
   const int turns = (c.switches & kSecondTurn) != 0 ? 2 : 1;
   for (int turn = 1; turn <= turns; ++turn) {
     const bool copyFails = turn == 2 && (c.switches & kSecondCopyFails) != 0;
     if (copyFails) fake.desktop.failCopies = 1;
     pointer.clicksThisTurn = 0;
     const std::int32_t start = fake.clock.Now();
-    PlayTurn(api, random, picBack, mouse, game, c.speed);
+    PlayTurn(api, random, picBack, memory, game, c.speed);
     GW_FUZZ_CHECK(TicksUntil(fake.clock.Now(), start) <= kLongestTurnMs);
     GW_FUZZ_CHECK(fake.pointer.position == userPointer);
     GW_FUZZ_CHECK(!fake.toolkit.LabelBold(Label::lblInfo));

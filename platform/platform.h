@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -48,16 +49,31 @@ class ScreenReader {
   virtual bool CopyScreen(const Rect& area, std::span<Colour> out) = 0;
 };
 
+// A report of the mouse device itself, the user's hand: never input that a
+// program injected, though a system may report a program's pointer move as
+// the device's (Wine under X11 does).
+struct DeviceMouseEvent {
+  Point at;
+  bool button;  // a button went down or up; otherwise the pointer moved
+};
+
 class PointerInput {
  public:
   virtual ~PointerInput() = default;
-  virtual Point CursorPosition() = 0;
+  // Nothing when the system cannot tell, as on the secure desktop or in a
+  // locked session.
+  virtual std::optional<Point> CursorPosition() = 0;
   virtual void MoveCursor(Point screenPoint) = 0;
   virtual void PressLeftButton() = 0;
   virtual void ReleaseLeftButton() = 0;
   // The user holds a mouse button down now (either one, so the primary
   // button is covered whichever side it is on).
   virtual bool IsButtonDown() = 0;
+  // While on, the device's reports are kept for TakeDeviceEvents. It costs
+  // nothing while the mouse is still, and nothing at all while off.
+  virtual void WatchDevice(bool on) = 0;
+  // The device's reports since the last call, oldest first.
+  virtual std::vector<DeviceMouseEvent> TakeDeviceEvents() = 0;
 };
 
 class KeyInput {

@@ -97,6 +97,15 @@ elif command -v bmptopnm >/dev/null && command -v pnmtopng >/dev/null &&
 fi
 
 texts() { cut -f2- "$STATUS_LOG" | grep -Ec "$1" || true; }
+# Time under "Mouse in use", from each such text to the next text (the stop
+# writes "Paused"), in play ticks of 100 ms; and how many times play held back.
+mouse_holds() {
+  awk -F'\t' '
+    held != "" { ms += $1 - held; held = "" }
+    $2 == "Mouse in use" { held = $1; n++ }
+    END { printf "%d ticks (%d times, %d ms)", ms / 100, n, ms }
+  ' "$STATUS_LOG"
+}
 row() { printf '  %-22s %s\n' "$1" "$2"; }
 row "moves" "$(field moves "$summary") (matching swaps $(field matching_swaps "$summary"), bomb moves $(field bomb_moves "$summary"))"
 row "matches by size" "3: $(texts '^3-match: ')  4: $(texts '^4-match: ')  5: $(texts '^5-match: ')  (as Gemwright announced them)"
@@ -104,6 +113,7 @@ row "bomb moves" "$(field bomb_moves "$summary")"
 row "dialogues dismissed" "$(field dialogues_dismissed "$summary")"
 row "wasted swaps" "$(field wasted_swaps "$summary") (swaps that matched nothing)"
 row "stray clicks" "$(field stray_clicks "$summary") (of $(field clicks "$summary") clicks)"
+row "held for the mouse" "$(mouse_holds) (\"Mouse in use\")"
 row "snoozes" "$(texts '^Snoozy$')"
 row "score" "$(field score "$summary") (level $(field level "$summary"))"
 row "screenshot" "$screenshot"

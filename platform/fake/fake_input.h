@@ -1,7 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
 #include <vector>
 
+#include "platform/device_events.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop.h"
 #include "platform/platform.h"
@@ -18,30 +22,65 @@ struct PointerEvent {
 
 // The pointer: every move and button event is recorded with its tick, and a
 // release delivers a click to the window under the pointer.
+//
+// Like a pointer under Wine and X11, or over remote desktop, it can report a
+// program's moves late: `reportLag` gives each move of the program its delay,
+// and the position read back and the device's reports follow the moves in
+// order, each once its delay is up. Under Wine such a report comes as the
+// device's own move, to exactly the point the program placed.
 class FakePointer final : public PointerInput {
  public:
   FakePointer(FakeDesktop& desktop, FakeClock& clock) : desktop_(desktop), clock_(clock) {}
 
-  Point CursorPosition() override { return position; }
+  std::optional<Point> CursorPosition() override;
   void MoveCursor(Point p) override;
   void PressLeftButton() override;
   void ReleaseLeftButton() override;
   // The button reads as down while the user or the program holds it.
   bool IsButtonDown() override { return userHoldsButton || leftPressed_; }
+  void WatchDevice(bool on) override;
+  std::vector<DeviceMouseEvent> TakeDeviceEvents() override;
 
   // The points where the left button was released: the clicks made.
   std::vector<Point> Clicks() const;
 
-  // The user's own hand: `position` moved directly is the user's move, and
-  // this is a button the user holds down.
+  // The user's own hand, reported by the device at once: a move, and a
+  // button pressed or released (which clicks nothing of the program's).
+  void UserMovesTo(Point p);
+  void UserPressesButton(bool down);
+
+  // The pointer's real place. Set directly, it is the user's move, reported
+  // at the next look; so is a change of `userHoldsButton`.
   Point position{960, 540};
   bool userHoldsButton = false;
   std::vector<PointerEvent> events;
+  // How late each of the program's moves is reported; none: at once.
+  std::function<std::int32_t()> reportLag;
+  // The system cannot tell where the pointer is (a locked session).
+  bool readable = true;
+  // The system calls the device watcher; false: it dropped it, as Windows
+  // drops a hook that was slow to answer, until it is set again.
+  bool watcherCalled = true;
+  int watcherInstalls = 0;
 
  private:
+  struct Report {
+    std::int32_t due;
+    Point at;
+  };
+  void Report(Point at, std::int32_t lag);
+  void Sync();
+  void Deliver(DeviceMouseEvent event);
+
   FakeDesktop& desktop_;
   FakeClock& clock_;
   bool leftPressed_ = false;
+  bool watching_ = false;
+  Point reported_{960, 540};
+  Point known_{960, 540};  // `position` as last seen, to tell the user's direct moves
+  bool knownButton_ = false;
+  std::deque<struct Report> reports_;
+  DeviceEventLog log_;
 };
 
 class FakeKeys final : public KeyInput {

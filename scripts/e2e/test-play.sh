@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Gemwright plays the practice game at Speed 100 for about a minute: it sizes
+# Gemwright plays the practice game at the user's default Speed 95, dialogues
+# on, for about a minute, nobody at the mouse: it sizes
 # the browser's render area to 848 x 600, points at the game and beeps once,
 # makes only matching swaps, dismisses every dialogue, clicks nothing beside
-# its targets, and shows its moves in the status line.
+# its targets, never holds back for a mouse nobody touches, and shows its
+# moves in the status line.
 set -euo pipefail
 # shellcheck source=scripts/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_begin play
 play_seconds=${E2E_PLAY_SECONDS:-60}
 
-make_settings "$E2E_DIR/Marrowvane.sav" 100 0 0
+make_settings "$E2E_DIR/Marrowvane.sav" 95 0 0
 listen_for_beeps
 # Dialogues after one move in five, besides the level and game-over screens.
 start_game 7 0.2
@@ -59,12 +61,14 @@ e2e_note "at the end: $final"
 
 moves=$(field moves "$final")
 dismissed=$(field dialogues_dismissed "$final")
-[ "$moves" -ge $((played_ms / 3000)) ] || e2e_fail "only $moves moves in the ${played_ms} ms of play at Speed 100"
+[ "$moves" -ge $((played_ms / 3000)) ] || e2e_fail "only $moves moves in the ${played_ms} ms of play at Speed 95"
 [ "$(field wasted_swaps "$final")" = 0 ] || e2e_fail "swaps that matched nothing: $final"
 [ "$(field stray_clicks "$final")" = 0 ] || e2e_fail "clicks beside any target: $final"
 [ $(($(field matching_swaps "$final") + $(field bomb_moves "$final"))) = "$moves" ] ||
   e2e_fail "moves that were neither matching swaps nor bomb moves: $final"
 [ "$(field dialogues_dismissed "$on_board")" -ge 1 ] || e2e_fail "not even the new-game dialogue was dismissed"
+held=$(status_after 0 | grep -c '^Mouse in use$' || true)
+[ "$held" = 0 ] || e2e_fail "play held back $held times for a mouse nobody touched"
 unpaired=$(unpaired_clicks "$final")
 [ "$unpaired" = 0 ] || [ "$unpaired" = 1 ] || e2e_fail "$unpaired clicks that made no move and dismissed nothing"
 
@@ -77,4 +81,4 @@ button_texts=$(status_after 0 | grep -Ec "$BUTTON_TEXT" || true)
   e2e_fail "$button_texts button texts in the status line for $dismissed dialogues dismissed"
 [ "$(probe cursor)" = "$pointer" ] || e2e_fail "the pointer was not put back after the clicks"
 [ "$(beep_count)" = 1 ] || e2e_fail "$(beep_count) beeps for one Start"
-e2e_note "$moves moves in ${played_ms} ms of play ($move_texts move texts, e.g. \"$(status_after 0 | grep -E "$MOVE_TEXT" | head -1)\"), $dismissed dialogues dismissed, no wasted swaps, no stray clicks"
+e2e_note "$moves moves in ${played_ms} ms of play ($move_texts move texts, e.g. \"$(status_after 0 | grep -E "$MOVE_TEXT" | head -1)\"), $dismissed dialogues dismissed, no wasted swaps, no stray clicks, never \"Mouse in use\""

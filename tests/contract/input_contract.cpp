@@ -39,7 +39,7 @@ TEST_P(MoveContract, ThePointerGoesThereOrToTheEdge) {
   world->Pointer().MoveCursor(onScreen(c.target));
   const Point expected = onScreen(c.expected);
   EXPECT_TRUE(world->Eventually([&] { return world->Pointer().CursorPosition() == expected; }))
-      << "pointer at " << world->Pointer().CursorPosition().x << "," << world->Pointer().CursorPosition().y;
+      << "pointer not at " << expected.x << "," << expected.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, MoveContract, testing::ValuesIn(kMoveCases), kCaseName);

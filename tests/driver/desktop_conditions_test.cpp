@@ -182,6 +182,32 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
   }
 }
 
+// A render area found a pixel further at every tick (a window that keeps
+// creeping) is played after three such looks, not waited for for ever.
+TEST(FreshPixels, AGameFoundSomewhereNewAtEveryTickIsPlayedAfterThreeLooks) {
+  test::Program program(test::Program::SettingsFile(100, 0, 0));
+  fake::FakePlatform& fake = program.fake;
+  test::GamePage page(fake.desktop, kOrigin);
+  page.Show(kOkay);
+  program.Choose(MenuItem::mnuStart);
+  program.Run(1200);
+  ASSERT_FALSE(fake.pointer.Clicks().empty());
+  int nudges = 0;
+  std::function<void()> nudge = [&] {
+    const Rect at = fake.desktop.Window(page.browser).rect;
+    fake.desktop.MoveTo(page.browser, {at.left + 1, at.top});
+    ++nudges;
+    fake.toolkit.At(program.Now() + 100, nudge);
+  };
+  fake.toolkit.At(program.Now() + 50, nudge);
+  const int copies = fake.desktop.copyCalls;
+  program.Run(300);  // three looks, each at a new place
+  EXPECT_EQ(fake.desktop.copyCalls, copies);
+  program.Run(100);  // the fourth is played
+  EXPECT_EQ(fake.desktop.copyCalls, copies + 1);
+  EXPECT_GE(nudges, 4);
+}
+
 TEST_F(DesktopTest, APointerMovedByTheUserHoldsPlayForASecond) {
   test::GamePage page(fake.desktop, kOrigin);
   page.Show(kOkay);
@@ -210,7 +236,9 @@ TEST_F(DesktopTest, AHeldButtonHoldsPlayUntilItIsReleased) {
   EXPECT_TRUE(fake.pointer.events.empty());  // not even the start signal's pointer move
   EXPECT_EQ(fake.toolkit.beeps, 0);
   EXPECT_EQ(program.Info(), "Mouse in use");
-  fake.pointer.userHoldsButton = false;
+  fake.pointer.userHoldsButton = false;  // the release is the user's use of the mouse too
+  program.Run(1000);
+  EXPECT_EQ(fake.toolkit.beeps, 0);
   program.Run(100);
   EXPECT_EQ(fake.toolkit.beeps, 1);
   EXPECT_EQ(Clicks(), 1u);

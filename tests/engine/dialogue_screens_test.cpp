@@ -106,7 +106,7 @@ class Turns {
     test::ScriptedRandom random;
     random.Queue({0.0f, where, where});  // the turn delay, then x and y
     const std::int32_t start = fake_.clock.Now();
-    PlayTurn(fake_.Api(), random, picBack_, mouse_, page_.Found(), 100);
+    PlayTurn(fake_.Api(), random, picBack_, memory_, page_.Found(), 100);
     for (const auto& paint : paints) page_.Set(paint.first, kFill);
     return {fake_.toolkit.LabelText(Label::lblInfo), fake_.pointer.Clicks(), fake_.clock.Now() - start};
   }
@@ -116,7 +116,7 @@ class Turns {
   fake::FakePlatform fake_;
   test::GamePage page_{fake_.desktop, kOrigin, kFill};
   ScreenCopy picBack_;
-  UserMouse mouse_;
+  PlayMemory memory_;
 };
 
 std::string Text(Colour colour) {

@@ -18,10 +18,10 @@ class PlayTurnTest : public testing::Test {
  protected:
   void SetUp() override { fake.SetRunning(true); }
 
-  void Play(int speed = 100) { PlayTurn(api, random, picBack, mouse, page.Found(), speed); }
+  void Play(int speed = 100) { PlayTurn(api, random, picBack, memory, page.Found(), speed); }
   // A turn told that the game stands elsewhere than this test's page.
   void PlayAt(Point origin, std::int32_t right, std::int32_t bottom) {
-    PlayTurn(api, random, picBack, mouse, {page.browser, page.render, {origin.x, origin.y, right, bottom}}, 100);
+    PlayTurn(api, random, picBack, memory, {page.browser, page.render, {origin.x, origin.y, right, bottom}}, 100);
   }
   std::int32_t Now() { return fake.clock.Now(); }
   std::string Info() { return fake.toolkit.LabelText(Label::lblInfo); }
@@ -31,7 +31,7 @@ class PlayTurnTest : public testing::Test {
   Platform api = fake.Api();
   test::ScriptedRandom random;
   ScreenCopy picBack;
-  UserMouse mouse;
+  PlayMemory memory;
   test::GamePage page{fake.desktop, kOrigin};
 };
 
@@ -174,11 +174,11 @@ TEST_F(PlayTurnTest, NeverClicksOffTheScreen) {
   edge.Show(Row(8));
   fake.desktop.BringToTop(edge.browser);
   random.Queue({0.0f, 0.99f, 0.5f});  // aims at x offset 34: off the screen
-  PlayTurn(api, random, picBack, mouse, edge.Found(), 100);
+  PlayTurn(api, random, picBack, memory, edge.Found(), 100);
   EXPECT_EQ(Info(), "< back <");
   EXPECT_TRUE(fake.pointer.events.empty());
   random.Queue({0.0f, 0.1f, 0.5f});  // aims at x offset 22: on the screen
-  PlayTurn(api, random, picBack, mouse, edge.Found(), 100);
+  PlayTurn(api, random, picBack, memory, edge.Found(), 100);
   ASSERT_EQ(fake.pointer.Clicks().size(), 1u);
   EXPECT_EQ(fake.pointer.Clicks()[0].x, origin.x + 22);
 }
@@ -249,9 +249,9 @@ TEST(PlayTurnLooksAgain, ClicksOnlyWhileTheGameStandsWhereItWasFound) {
     test::ScriptedRandom random;
     random.Queue({0.0f, 0.0f, 0.0f});  // turn delay, then x, then y
     ScreenCopy picBack;
-    UserMouse mouse;
+    PlayMemory memory;
     fake.toolkit.At(fake.clock.Now() + 100, [&] { c.change(fake.desktop, page); });
-    PlayTurn(api, random, picBack, mouse, page.Found(), 0);  // Speed 0: a pre-click pause of 500 ms
+    PlayTurn(api, random, picBack, memory, page.Found(), 0);  // Speed 0: a pre-click pause of 500 ms
     EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "Okay!");
     EXPECT_EQ(fake.pointer.Clicks(), c.clicked ? std::vector<Point>{kOkayClick} : std::vector<Point>{});
   }
@@ -275,12 +275,12 @@ TEST_F(PlayTurnTest, HoldsTheClickBackWhileTheUserUsesTheMouse) {
   page.Show(Row(2));  // "Okay!"
   for (const HandCase& c : kHandCases) {
     SCOPED_TRACE(c.what);
-    UserMouse hand;
+    PlayMemory hand;
     fake.pointer.userHoldsButton = c.buttonHeld;
-    hand.Look(fake.pointer, Now());
+    hand.mouse.Look(fake.pointer, Now());
     if (c.movedBeforeClickMs >= 0) {
       fake.pointer.position.x += 1;
-      hand.Look(fake.pointer, Now());
+      hand.mouse.Look(fake.pointer, Now());
       fake.clock.Advance(c.movedBeforeClickMs);
     }
     fake.pointer.events.clear();

@@ -13,6 +13,7 @@ class WaitsTest : public testing::Test {
 
   fake::FakePlatform fake;
   Platform api = fake.Api();
+  UserMouse mouse;
 };
 
 TEST_F(WaitsTest, WaitsOfZeroOrLessPumpOnce) {
@@ -80,7 +81,7 @@ TEST_F(WaitsTest, WaitsEndOnTimeAcrossTheCounterBoundaries) {
 TEST_F(WaitsTest, ClickPutsThePointerBackBeforeTheSettleWait) {
   fake.pointer.position = {5, 6};
   const std::int32_t start = Now();
-  ClickAt(api, {300, 400}, 500);
+  ClickAt(api, mouse, {300, 400}, 500);
   using fake::PointerAction;
   const std::vector<fake::PointerEvent>& e = fake.pointer.events;
   ASSERT_EQ(e.size(), 4u);
@@ -98,7 +99,7 @@ TEST_F(WaitsTest, ClickPutsThePointerBackBeforeTheSettleWait) {
 TEST_F(WaitsTest, ClickSettlesAtLeastOnePump) {
   for (std::int32_t settle : {0, -10}) {
     const int pumps = fake.toolkit.pumps;
-    ClickAt(api, {1, 1}, settle);
+    ClickAt(api, mouse, {1, 1}, settle);
     EXPECT_EQ(fake.toolkit.pumps - pumps, 1);
   }
 }
@@ -106,16 +107,24 @@ TEST_F(WaitsTest, ClickSettlesAtLeastOnePump) {
 TEST_F(WaitsTest, ClickWhileStoppedDoesNothing) {
   fake.SetRunning(false);
   const std::int32_t start = Now();
-  ClickAt(api, {300, 400}, 500);
+  ClickAt(api, mouse, {300, 400}, 500);
   EXPECT_TRUE(fake.pointer.events.empty());
   EXPECT_EQ(fake.toolkit.pumps, 0);
   EXPECT_EQ(Now(), start);
 }
 
+// On the secure desktop or in a locked session the pointer cannot be read:
+// there is no place to give it back to, so there is no click either.
+TEST_F(WaitsTest, NoClickWhenThePointerCannotBeRead) {
+  fake.pointer.readable = false;
+  ClickAt(api, mouse, {300, 400}, 500);
+  EXPECT_TRUE(fake.pointer.events.empty());
+}
+
 TEST_F(WaitsTest, StopDuringSettleEndsTheClick) {
   const std::int32_t start = Now();
   fake.toolkit.At(start + 120, [&] { fake.SetRunning(false); });
-  ClickAt(api, {300, 400}, 1000);
+  ClickAt(api, mouse, {300, 400}, 1000);
   EXPECT_EQ(Now() - start, 120);
   EXPECT_EQ(fake.pointer.Clicks().size(), 1u);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +60,7 @@ class BoardTurn {
   // True when a fault ended the turn, as PlayTurn would end it.
   bool Play(std::int32_t delay) {
     try {
-      PlayBoard(Turn{api_, random, copy_, mouse, page.Found(), delay});
+      PlayBoard(Turn{api_, random, copy_, memory, page.Found(), delay});
     } catch (const TurnFault&) {
       return true;
     }
@@ -86,7 +88,7 @@ class BoardTurn {
   fake::FakePlatform fake;
   test::GamePage page{fake.desktop, kOrigin};  // the game's windows, where the copy shows the board
   test::ScriptedRandom random;
-  UserMouse mouse;
+  PlayMemory memory;
   std::int32_t start = 0;
 
  private:
@@ -257,6 +259,80 @@ TEST(PlayBoard, NoClickOnceTheGameMoved) {
   }
 }
 
+// The swap (3, 9)-(4, 9), drawn at 0, 0 for both cells. A jewel left
+// selected by an earlier move decides which cell is clicked first, whether one
+// click finishes the swap, and what may be left selected after.
+const Point kCell39{432, 544};
+const Point kCell49{483, 544};
+
+struct SelectionCase {
+  const char* where;
+  std::optional<Cell> left;
+  std::vector<Point> clicks;
+  std::optional<Cell> leftAfter;
+};
+
+const SelectionCase kSelectionCases[] = {
+    {"none left", std::nullopt, {kCell39, kCell49}, std::nullopt},
+    {"far from the move", Cell{7, 2}, {kCell39, kCell49}, std::nullopt},
+    {"beside the first cell", Cell{2, 9}, {kCell49, kCell39}, std::nullopt},
+    {"above the first cell", Cell{3, 8}, {kCell49, kCell39}, std::nullopt},
+    {"beside the second cell", Cell{5, 9}, {kCell39, kCell49}, std::nullopt},
+    {"on the first cell: one click finishes the swap", Cell{3, 9}, {kCell49}, Cell{4, 9}},
+    {"on the second cell: one click finishes the swap", Cell{4, 9}, {kCell39}, Cell{3, 9}},
+};
+
+TEST(PlayBoard, NeverPairsAClickWithAJewelLeftSelected) {
+  for (const SelectionCase& c : kSelectionCases) {
+    SCOPED_TRACE(c.where);
+    BoardTurn turn(kSwapBoard);
+    turn.memory.selectionLeft = c.left;
+    turn.memory.selectionBrowser = turn.page.browser;
+    turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(turn.Play(0));
+    EXPECT_EQ(turn.fake.pointer.Clicks(), c.clicks);
+    EXPECT_EQ(turn.memory.selectionLeft, c.leftAfter);
+    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
+  }
+}
+
+// A second click held back by the user's button, or a stop between the
+// clicks, leaves the first cell selected; the same move chosen next is
+// finished with one click on its other cell.
+TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
+  const std::pair<const char*, std::function<void(BoardTurn&)>> kInterruptions[] = {
+      {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
+      {"a stop", [](BoardTurn& t) { t.fake.SetRunning(false); }},
+  };
+  for (const auto& [what, interrupt] : kInterruptions) {
+    SCOPED_TRACE(what);
+    BoardTurn turn(kSwapBoard);
+    turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+    turn.fake.toolkit.At(turn.start + 2000, [&turn, &interrupt] { interrupt(turn); });
+    turn.Play(1000);
+    EXPECT_EQ(turn.fake.pointer.Clicks(), std::vector<Point>{kCell39});
+    EXPECT_EQ(turn.memory.selectionLeft, (Cell{3, 9}));
+    turn.fake.pointer.userHoldsButton = false;
+    turn.fake.SetRunning(true);
+    turn.fake.pointer.events.clear();
+    turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+    turn.Play(0);
+    EXPECT_EQ(turn.fake.pointer.Clicks(), std::vector<Point>{kCell49});
+  }
+}
+
+// Between a swap's two clicks only a held button holds the second back: the
+// pointer moved by the user then is looked at before the next move.
+TEST(PlayBoard, ASwapIsOneActForTheUsersPointer) {
+  BoardTurn turn(kSwapBoard);
+  turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
+  turn.fake.toolkit.At(turn.start + 2000, [&turn] { turn.fake.pointer.UserMovesTo({5, 5}); });
+  EXPECT_FALSE(turn.Play(1000));
+  EXPECT_EQ(turn.fake.pointer.Clicks(), (std::vector<Point>{kCell39, kCell49}));
+  EXPECT_EQ(turn.memory.selectionLeft, std::nullopt);
+  EXPECT_EQ(turn.fake.pointer.position, (Point{5, 5}));  // given back where the user left it
+}
+
 TEST(PlayBoard, NoMatchesIsShownOnceAndWaits200) {
   BoardTurn turn(kEmptyBoard);
   turn.Play(1000);
@@ -284,8 +360,8 @@ TEST(PlayTurn, GoesOnToTheBoardWhenThePauseButtonShows) {
   test::ScriptedRandom random;
   random.Queue({0.7f, 0.0f, 0.5f, 0.99f, 0.25f});  // the turn delay first
   ScreenCopy picBack;
-  UserMouse mouse;
-  PlayTurn(api, random, picBack, mouse, page.Found(), 100);
+  PlayMemory memory;
+  PlayTurn(api, random, picBack, memory, page.Found(), 100);
   EXPECT_EQ(fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
   EXPECT_EQ(fake.pointer.Clicks(), (std::vector<Point>{kFirstClick, kSecondClick}));
 }

@@ -133,7 +133,7 @@ void ClickAudit::OnCopyBegins() {
       turn.copied = {std::max(turn.area.left, 0), std::max(turn.area.top, 0), std::min(turn.area.right, screen.width),
                      std::min(turn.area.bottom, screen.height)};
       turn.row = game->Game().Page().row;
-      turn.selectionLeft = game->Game().Page().selected.has_value();
+      turn.selectionLeft = game->Game().Page().selected;
       if (!CornersOver(turn.render, turn.area)) Note(Breach::TurnWithCornerCovered);
     }
   }
@@ -154,7 +154,8 @@ void ClickAudit::EndTurn() {
   if (turn_->row == practice::kBoardRow && turn_->clicks == 1) {
     const bool stopped = std::any_of(writes.begin() + static_cast<std::ptrdiff_t>(turn_->writesAtFirstClick),
                                      writes.end(), [](const auto& w) { return w.text == "Paused"; });
-    if (!stopped && !turn_->disturbedAfterFirstClick) Note(Breach::SwapLeftHalfDone);
+    // One click beside a jewel left selected finishes the swap with it.
+    if (!stopped && !turn_->disturbedAfterFirstClick && !turn_->pairedWithLeftover) Note(Breach::SwapLeftHalfDone);
   }
 }
 
@@ -178,7 +179,10 @@ void ClickAudit::OnPress(Point at) {
   if (!program_.Running()) Note(Breach::ClickWhileStopped);
   if (program_.Snoozing()) Note(Breach::ClickWhileSnoozing);
   if (program_.fake.pointer.userHoldsButton) Note(Breach::ClickWhileButtonHeld);
-  if (userMovedPointer_ && TicksUntil(program_.Now(), *userMovedPointer_) < kMouseStillMs) {
+  // A turn's clicks are one act: the look before the first decides for
+  // the pointer; between them only a held button holds a click back.
+  const bool firstOfAct = !turn_ || turn_->clicks == 0;
+  if (firstOfAct && userMovedPointer_ && TicksUntil(program_.Now(), *userMovedPointer_) < kMouseStillMs) {
     Note(Breach::ClickSoonAfterUserMove, std::to_string(TicksUntil(program_.Now(), *userMovedPointer_)) + " ms after");
   }
   if (!turn_ || turn_->render == 0) {
@@ -216,8 +220,9 @@ void ClickAudit::CheckAim(TurnRecord& turn, Point at, int index) {
     Note(Breach::ClickOffTarget, where);
   } else if (index == 0) {
     turn.firstCell = cell;
-  } else if (turn.firstCell && !practice::Adjacent(*turn.firstCell, *cell)) {
-    Note(Breach::SwapNotNeighbours, where);
+  } else {
+    turn.secondCell = cell;
+    if (turn.firstCell && !practice::Adjacent(*turn.firstCell, *cell)) Note(Breach::SwapNotNeighbours, where);
   }
 }
 
@@ -279,14 +284,25 @@ void ClickAudit::JudgeResponse(TurnRecord& turn, const PendingClick& click, cons
 
 void ClickAudit::JudgeLeftover(TurnRecord& turn, const PendingClick& click, const practice::PracticeGame& game) {
   // A first click on a cell that is no neighbour of the leftover takes the
-  // selection over, and the turn goes on as meant. Otherwise it pairs with
-  // the leftover or clears it, and the turn's swap goes astray: the earlier
-  // interruption's doing.
+  // selection over, and the turn goes on as meant. One beside it pairs with
+  // it, which is the swap chosen only when the second click aims at the
+  // leftover itself. Any other click on the leftover, or beside it, makes a
+  // swap nobody chose or clears the selection.
   const practice::Counters& before = click.before;
   const practice::Counters& after = game.Stats();
   const bool moved = after.moves != before.moves;
+  const practice::CellPos leftover = *turn.selectionLeft;
   if (click.index == 0 && !moved && game.Page().selected == turn.firstCell) {
-    turn.selectionLeft = false;
+    turn.selectionLeft.reset();
+    return;
+  }
+  if (click.index == 0 && moved && turn.firstCell && practice::Adjacent(*turn.firstCell, leftover)) {
+    turn.pairedWithLeftover = true;
+    if (after.wastedSwaps != before.wastedSwaps) Note(Breach::WastedSwap);
+    return;
+  }
+  if (click.index == 1 && turn.pairedWithLeftover && turn.secondCell == leftover) {
+    turn.selectionLeft.reset();
     return;
   }
   Note(Breach::LeftoverSelection);

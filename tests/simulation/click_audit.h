@@ -25,7 +25,7 @@ enum class Breach {
   ClickWhileStopped,
   ClickWhileSnoozing,
   ClickWhileButtonHeld,    // the user held a mouse button down
-  ClickSoonAfterUserMove,  // the user moved the pointer less than a second before
+  ClickSoonAfterUserMove,  // an act's first click less than a second after the user moved the pointer
   ClickWithoutTurn,
   ThirdClick,
   ClickOutsideCopiedArea,  // outside the render area at the copy, or off the screen then
@@ -76,6 +76,9 @@ class ClickAudit {
   // Call whenever the user moved the pointer or pressed a mouse button: a
   // move also rightly stops after its first click then.
   void OnMouseUsed(bool pointerMoved);
+  // Call when the user chose Start: the hand that chose it holds nothing
+  // back, and a move made before it is past.
+  void OnStarted() { userMovedPointer_.reset(); }
 
   int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
   // Breaches of the program's own doing.
@@ -97,9 +100,15 @@ class ClickAudit {
     int row = 0;  // the screen the game showed
     std::string labelAtCopy;
     std::size_t writesAtCopy = 0;
-    bool selectionLeft = false;  // the game held a selected cell at the copy, not yet taken over
+    // The cell the game held selected at the copy, until a click took the
+    // selection over or paired with it.
+    std::optional<practice::CellPos> selectionLeft;
+    // The first click paired with the selection left: a swap of the program's
+    // choice only if the second click aims at the selected cell.
+    bool pairedWithLeftover = false;
     int clicks = 0;
     std::optional<practice::CellPos> firstCell;
+    std::optional<practice::CellPos> secondCell;
     std::size_t writesAtFirstClick = 0;
     bool disturbedAfterFirstClick = false;  // moved, resized, closed, minimised or a corner covered
   };

@@ -6,9 +6,12 @@
 // and never more than two in one turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
+#include "engine/game_area.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/random_user.h"
 #include "tests/simulation/simulated_program.h"
@@ -45,12 +48,22 @@ struct ChaosRun {
   std::string breaches;
 };
 
+// The system reports each of the program's pointer moves 0 to 100 ms late,
+// as Wine under X11 does, or a remote desktop.
+void ReportLate(SimulatedProgram& program, std::uint64_t seed) {
+  program.fake.pointer.reportLag = [random = std::mt19937_64(seed)]() mutable {
+    return std::uniform_int_distribution<std::int32_t>(0, 100)(random);
+  };
+}
+
 ChaosRun RunChaos(const ChaosCase& c) {
   SimulatedProgram program({c.speed, kFrequency, kDuration}, c.clockStart, c.seed);
+  ReportLate(program, c.seed);
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
   user.afterEachDoing = [&audit] { audit.OnDesktopChanged(); };
   user.onMouseUsed = [&audit](bool pointerMoved) { audit.OnMouseUsed(pointerMoved); };
+  user.onStarted = [&audit] { audit.OnStarted(); };
   user.Begin();
   program.StartStop();
   program.Run(kRunMs);
@@ -120,6 +133,33 @@ TEST(ClickSafety, NoClickUnderTheUsersHand) {
     EXPECT_GT(runs[i].mouseMoves, 20);
     EXPECT_GT(runs[i].buttonHolds, 10);
     EXPECT_EQ(runs[i].mouseBreaches, 0) << runs[i].breaches;
+    // A swap held back after its first click never pairs with a later click.
+    EXPECT_EQ(runs[i].leftovers, 0) << runs[i].breaches;
+  }
+}
+
+// Nobody at the mouse, at the user's defaults (Speed 95, dialogues on), on
+// a system that reports the program's own pointer moves late: play never
+// holds back for the mouse, and every swap gets both its clicks.
+TEST(ClickSafety, AnUntouchedMouseNeverHoldsPlay) {
+  for (const std::uint64_t seed : {201u, 202u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SimulatedProgram program({95, 0, 0}, 5000, seed);
+    ReportLate(program, seed);
+    ClickAudit audit(program);
+    program.OpenGame({seed, 0.2, std::nullopt}, {300, 200}, kGameArea);
+    program.StartStop();
+    program.Run(kRunMs / 2);
+    audit.Finish();
+    const auto& writes = program.fake.toolkit.infoWrites;
+    EXPECT_EQ(std::count_if(writes.begin(), writes.end(), [](const auto& w) { return w.text == "Mouse in use"; }), 0);
+    EXPECT_EQ(audit.Count(Breach::SwapLeftHalfDone), 0);
+    EXPECT_EQ(audit.Count(Breach::LeftoverSelection), 0);
+    EXPECT_EQ(audit.ProgramBreaches(), 0) << audit.Describe();
+    const practice::Counters totals = program.GameTotals();
+    EXPECT_GT(totals.moves, 300);
+    EXPECT_EQ(totals.wastedSwaps, 0);
+    EXPECT_EQ(totals.strayClicks, 0);
   }
 }
 

@@ -74,7 +74,9 @@ void RandomUser::Later(std::function<void()> action) {
 }
 
 void RandomUser::Restart() {
-  if (!program_.Running()) program_.StartStop();
+  if (program_.Running()) return;
+  program_.StartStop();
+  if (onStarted) onStarted();
 }
 
 void RandomUser::Do(Doing doing) {

@@ -34,6 +34,8 @@ class RandomUser {
   std::function<void()> afterEachDoing;
   // Called each time the user moved the pointer (true) or pressed a button.
   std::function<void(bool pointerMoved)> onMouseUsed;
+  // Called when the user started play again.
+  std::function<void()> onStarted;
 
  private:
   void DoSomething();

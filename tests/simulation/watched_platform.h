@@ -4,6 +4,8 @@
 // the moment it happens.
 #include <functional>
 
+#include "platform/fake/fake_input.h"
+#include "platform/fake/pointer_forwarder.h"
 #include "platform/platform.h"
 
 namespace gw::sim {
@@ -26,28 +28,27 @@ class WatchedScreen final : public ScreenReader {
   ScreenReader& screen_;
 };
 
-class WatchedPointer final : public PointerInput {
+// Watches the clicks where they really land, not where the pointer is
+// reported to be.
+class WatchedPointer final : public fake::PointerForwarder {
  public:
-  explicit WatchedPointer(PointerInput& pointer) : pointer_(pointer) {}
+  explicit WatchedPointer(fake::FakePointer& pointer) : PointerForwarder(pointer), pointer_(pointer) {}
 
   // Before the button goes down, and after it came up (the click delivered).
   std::function<void(Point)> onPress;
   std::function<void(Point)> onReleased;
 
-  Point CursorPosition() override { return pointer_.CursorPosition(); }
-  void MoveCursor(Point p) override { pointer_.MoveCursor(p); }
-  bool IsButtonDown() override { return pointer_.IsButtonDown(); }
   void PressLeftButton() override {
-    if (onPress) onPress(pointer_.CursorPosition());
+    if (onPress) onPress(pointer_.position);
     pointer_.PressLeftButton();
   }
   void ReleaseLeftButton() override {
     pointer_.ReleaseLeftButton();
-    if (onReleased) onReleased(pointer_.CursorPosition());
+    if (onReleased) onReleased(pointer_.position);
   }
 
  private:
-  PointerInput& pointer_;
+  fake::FakePointer& pointer_;
 };
 
 }  // namespace gw::sim
