@@ -64,7 +64,7 @@ class FakePointer final : public PointerInput {
   int watcherInstalls = 0;
 
  private:
-  struct Report {
+  struct PendingReport {
     std::int32_t due;
     Point at;
   };
@@ -76,10 +76,10 @@ class FakePointer final : public PointerInput {
   FakeClock& clock_;
   bool leftPressed_ = false;
   bool watching_ = false;
-  Point reported_{960, 540};
-  Point known_{960, 540};  // `position` as last seen, to tell the user's direct moves
+  Point reported_ = position;
+  Point known_ = position;  // `position` as last seen, to tell the user's direct moves
   bool knownButton_ = false;
-  std::deque<struct Report> reports_;
+  std::deque<PendingReport> reports_;
   DeviceEventLog log_;
 };
 
