@@ -37,10 +37,12 @@ bool Neighbours(Cell a, Cell b) { return std::abs(a.x - b.x) + std::abs(a.y - b.
 // A jewel that an earlier move left selected pairs with a click beside it,
 // a swap the program never chose, and loses its selection to a click on
 // itself. A move's first click therefore goes to a cell that is neither
-// the selected jewel nor beside it, so that it takes the selection over;
-// or, when the move includes the selected jewel, to its other cell, which
-// with it makes the very swap chosen. Two neighbours are never both beside
-// a third cell, so one end of a move always serves.
+// the selected jewel nor beside it, so that it takes the selection over.
+// Two neighbours are never both beside a third cell, so one end of a move
+// that leaves the jewel out always serves. A move that includes the jewel
+// (chosen only when every move does) is begun at its other cell, which
+// either pairs with the jewel, the very swap chosen, or selects the cell
+// for the second click to pair with.
 bool SafeFirstClick(Cell cell, Cell other, const std::optional<Cell>& selectionLeft) {
   if (!selectionLeft) return true;
   return cell != *selectionLeft && (!Neighbours(cell, *selectionLeft) || other == *selectionLeft);
@@ -58,16 +60,11 @@ MovePoints DrawMovePoints(const Turn& turn, std::pair<Cell, Cell> cells) {
   return {first, DrawClickPoint(turn, cells.second)};
 }
 
-// A move that includes the jewel left selected is finished with one click
-// on its other cell, which pairs with it: a second click would land on the
-// jewels the swap just moved. Should the game have dropped the selection,
-// that click selects the cell instead, and is remembered as left selected.
 void PlayTwoClicks(const Turn& turn, const Move& move, std::int32_t betweenClicks) {
   Toolkit& toolkit = turn.platform.toolkit;
   PlayMemory& memory = turn.memory;
-  if (memory.selectionBrowser != turn.game.browser) memory.selectionLeft.reset();
-  const std::pair<Cell, Cell> cells = ClickOrder(move, memory.selectionLeft);
-  const bool finishesLeftSwap = memory.selectionLeft == cells.second;
+  const std::optional<Cell> left = memory.selectionLeft;
+  const std::pair<Cell, Cell> cells = ClickOrder(move, left);
   // The points are drawn and the game looked at before the label turns bold,
   // so a fault never leaves it bold; nothing waits between look and click.
   const MovePoints points = DrawMovePoints(turn, cells);
@@ -76,20 +73,22 @@ void PlayTwoClicks(const Turn& turn, const Move& move, std::int32_t betweenClick
   memory.selectionBrowser = turn.game.browser;
   const bool bold = move.kind == MoveKind::Swap;
   if (bold) toolkit.SetLabelBold(Label::lblInfo, true);
-  ClickAt(turn.platform, memory.mouse, points.first,
-          turn.delay + (finishesLeftSwap ? kSecondClickSettle : kFirstClickSettle));
+  ClickAt(turn.platform, memory.mouse, points.first, turn.delay + kFirstClickSettle);
   if (bold) toolkit.SetLabelBold(Label::lblInfo, false);
-  if (finishesLeftSwap) return;
   if (betweenClicks > 0) Pause(toolkit, turn.platform.clock, betweenClicks);
   if (!IsRunning(toolkit)) return;
   ClickInGame(turn, points.second, turn.delay + kSecondClickSettle, ClickOfAct::Second);
-  memory.selectionLeft.reset();
+  // Had the game still held the jewel, the first click made the swap and
+  // the second selected the jewel's cell anew.
+  memory.selectionLeft = left == cells.second ? left : std::nullopt;
 }
 
 }  // namespace
 
 void PlayBoard(const Turn& turn) {
-  const Move move = ChooseMove(ReadBoard(turn.copy, turn.Origin()));
+  PlayMemory& memory = turn.memory;
+  if (memory.selectionBrowser != turn.game.browser) memory.selectionLeft.reset();
+  const Move move = ChooseMove(ReadBoard(turn.copy, turn.Origin()), memory.selectionLeft);
   Toolkit& toolkit = turn.platform.toolkit;
   if (move.kind == MoveKind::None) {
     ShowStatusOnce(toolkit, move.status);

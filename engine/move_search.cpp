@@ -26,14 +26,16 @@ bool TakesLead(const LineMatch& match, int score, int best) {
   return match.any && (best < score || (best == score && match.special));
 }
 
-std::optional<Move> BombMove(const BoardReading& reading) {
+bool Includes(Cell a, Cell b, const std::optional<Cell>& cell) { return cell && (*cell == a || *cell == b); }
+
+std::optional<Move> BombMove(const BoardReading& reading, const std::optional<Cell>& avoid) {
   const Cell bomb{reading.BombX, reading.BombY};
   int bestCount = -1;
   Cell chosen;
   for (const Cell step : kBombDirections) {
     const Cell next{bomb.x + step.x, bomb.y + step.y};
     const std::int16_t code = reading.Board[next.x][next.y];
-    if (reading.Blocked[next.x][next.y] || code < 0 || code >= kColourBomb) continue;
+    if (reading.Blocked[next.x][next.y] || code < 0 || code >= kColourBomb || Includes(bomb, next, avoid)) continue;
     const int count = reading.ColourCount[static_cast<std::size_t>(code % kColourClasses)];
     if (count > bestCount) {
       bestCount = count;
@@ -60,14 +62,16 @@ SwapList BuildSwapList(const BoardReading& reading) {
   return list;
 }
 
-Move ChooseMove(const BoardReading& reading) {
+Move ChooseMove(const BoardReading& reading, std::optional<Cell> avoid) {
   const SwapList list = BuildSwapList(reading);
   SwapScorer scorer(reading);
   int best = 0;
   int bestIndex = 0;
   // The first five-pattern can never be replaced, so the search ends there.
   for (int i = 0; i < list.count && best < kFiveScore; ++i) {
-    const SwapOutcome outcome = scorer.Score(list.entries[static_cast<std::size_t>(i)]);
+    const SwapEntry& entry = list.entries[static_cast<std::size_t>(i)];
+    if (Includes(entry.first, entry.second, avoid)) continue;
+    const SwapOutcome outcome = scorer.Score(entry);
     int score = 0;
     if (outcome.five) {
       score = kFiveScore;
@@ -82,8 +86,9 @@ Move ChooseMove(const BoardReading& reading) {
     }
   }
   if (reading.BombX != -1 && best < kBombMoveBelow) {
-    if (std::optional<Move> bomb = BombMove(reading)) return *bomb;
+    if (std::optional<Move> bomb = BombMove(reading, avoid)) return *bomb;
   }
+  if (best == 0 && avoid) return ChooseMove(reading);
   if (best == 0) return {MoveKind::None, {}, {}, 0, std::string(kNoMatchesStatus)};
   const SwapEntry& chosen = list.entries[static_cast<std::size_t>(bestIndex)];
   return {MoveKind::Swap, chosen.first, chosen.second, best, SwapStatus(best, chosen.first)};

@@ -2,6 +2,7 @@
 // Choosing the turn's move from the board: the best swap of two neighbouring
 // cells, or a colour-bomb move, or none.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/board_reading.h"
@@ -39,7 +40,9 @@ inline constexpr std::string_view kNoMatchesStatus = "No matches";
 
 // The swap with the best match, ties going as the scoring order decides; a
 // colour-bomb move instead when nothing better than a three-match exists.
-Move ChooseMove(const BoardReading& reading);
+// Moves that include the cell `avoid` are passed over, unless every move
+// does.
+Move ChooseMove(const BoardReading& reading, std::optional<Cell> avoid = std::nullopt);
 
 // The status texts of the two kinds of move.
 std::string SwapStatus(int score, Cell first);

@@ -19,7 +19,7 @@ void FakePointer::MoveCursor(Point p) {
   position = {std::clamp(p.x, 0, std::max(screen.width - 1, 0)), std::clamp(p.y, 0, std::max(screen.height - 1, 0))};
   known_ = position;
   events.push_back({PointerAction::Move, position, clock_.Now()});
-  Report(position, reportLag ? reportLag() : 0);
+  Report(position, reportLag ? reportLag() : 0, false);
   Sync();
 }
 
@@ -63,7 +63,7 @@ void FakePointer::UserMovesTo(Point p) {
   Sync();
   position = p;
   known_ = p;
-  Report(p, 0);
+  Report(p, 0, true);
   Sync();
 }
 
@@ -74,17 +74,17 @@ void FakePointer::UserPressesButton(bool down) {
   Deliver({position, true});
 }
 
-void FakePointer::Report(Point at, std::int32_t lag) {
+void FakePointer::Report(Point at, std::int32_t lag, bool user) {
   // Reports keep the order of the moves: none overtakes an earlier one.
   std::int32_t due = TickAfter(clock_.Now(), std::max(lag, 0));
   if (!reports_.empty() && TicksUntil(reports_.back().due, due) > 0) due = reports_.back().due;
-  reports_.push_back({due, at});
+  reports_.push_back({due, at, user});
 }
 
 void FakePointer::Sync() {
   if (position != known_) {  // the user's hand, set directly
     known_ = position;
-    Report(position, 0);
+    Report(position, 0, true);
   }
   if (userHoldsButton != knownButton_) {
     knownButton_ = userHoldsButton;
@@ -92,6 +92,7 @@ void FakePointer::Sync() {
   }
   while (!reports_.empty() && TicksUntil(clock_.Now(), reports_.front().due) >= 0) {
     reported_ = reports_.front().at;
+    if (reports_.front().user && onUserMoveReported) onUserMoveReported(reports_.front().due);
     reports_.pop_front();
     Deliver({reported_, false});
   }

@@ -62,13 +62,17 @@ class FakePointer final : public PointerInput {
   // drops a hook that was slow to answer, until it is set again.
   bool watcherCalled = true;
   int watcherInstalls = 0;
+  // Called with the tick at which the system reported a move of the user's:
+  // the earliest a program could have known of it.
+  std::function<void(std::int32_t)> onUserMoveReported;
 
  private:
   struct PendingReport {
     std::int32_t due;
     Point at;
+    bool user;
   };
-  void Report(Point at, std::int32_t lag);
+  void Report(Point at, std::int32_t lag, bool user);
   void Sync();
   void Deliver(DeviceMouseEvent event);
 

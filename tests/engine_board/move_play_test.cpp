@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view E = ". . . . . . . . .";
 // A three-match at (3, 9)-(4, 9), and a bomb with one neighbour of class 2.
 const test::BoardRows kSwapBoard{E, E, E, E, E, E, E, E, "0 0 1 0 . . . . ."};
+// The same, and a second three-match at (8, 9)-(9, 9) that the scoring order puts after it.
+const test::BoardRows kTwoSwapsBoard{E, E, E, E, E, E, E, E, "0 0 1 0 . 2 2 3 2"};
 const test::BoardRows kBombBoard{E, E, E, E, ". . . . 24 2 . . .", E, E, E, E};
 const test::BoardRows kEmptyBoard{E, E, E, E, E, E, E, E, E};
 
@@ -260,45 +262,63 @@ TEST(PlayBoard, NoClickOnceTheGameMoved) {
 }
 
 // The swap (3, 9)-(4, 9), drawn at 0, 0 for both cells. A jewel left
-// selected by an earlier move decides which cell is clicked first, whether one
-// click finishes the swap, and what may be left selected after.
+// selected by an earlier move decides which move is chosen, which cell is
+// clicked first, and what may be left selected after.
 const Point kCell39{432, 544};
 const Point kCell49{483, 544};
+const Point kCell89{685, 544};
+const Point kCell99{736, 544};
 
 struct SelectionCase {
   const char* where;
+  const test::BoardRows& board;
   std::optional<Cell> left;
   std::vector<Point> clicks;
   std::optional<Cell> leftAfter;
+  std::string_view status;
 };
 
 const SelectionCase kSelectionCases[] = {
-    {"none left", std::nullopt, {kCell39, kCell49}, std::nullopt},
-    {"far from the move", Cell{7, 2}, {kCell39, kCell49}, std::nullopt},
-    {"beside the first cell", Cell{2, 9}, {kCell49, kCell39}, std::nullopt},
-    {"above the first cell", Cell{3, 8}, {kCell49, kCell39}, std::nullopt},
-    {"beside the second cell", Cell{5, 9}, {kCell39, kCell49}, std::nullopt},
-    {"on the first cell: one click finishes the swap", Cell{3, 9}, {kCell49}, Cell{4, 9}},
-    {"on the second cell: one click finishes the swap", Cell{4, 9}, {kCell39}, Cell{3, 9}},
+    {"none left", kSwapBoard, std::nullopt, {kCell39, kCell49}, std::nullopt, "3-match: 3,9"},
+    {"far from the move", kSwapBoard, Cell{7, 2}, {kCell39, kCell49}, std::nullopt, "3-match: 3,9"},
+    {"beside the first cell", kSwapBoard, Cell{2, 9}, {kCell49, kCell39}, std::nullopt, "3-match: 3,9"},
+    {"above the first cell", kSwapBoard, Cell{3, 8}, {kCell49, kCell39}, std::nullopt, "3-match: 3,9"},
+    {"beside the second cell", kSwapBoard, Cell{5, 9}, {kCell39, kCell49}, std::nullopt, "3-match: 3,9"},
+    {"on the first cell of the best move: the other is made",
+     kTwoSwapsBoard,
+     Cell{3, 9},
+     {kCell89, kCell99},
+     std::nullopt,
+     "3-match: 8,9"},
+    {"on the second cell of the best move: the other is made",
+     kTwoSwapsBoard,
+     Cell{4, 9},
+     {kCell89, kCell99},
+     std::nullopt,
+     "3-match: 8,9"},
+    // The only move: begun at its other cell, which pairs with the jewel
+    // still selected or is paired by the second click; the second click may
+    // then have selected the jewel's cell again.
+    {"on the first cell of the only move", kSwapBoard, Cell{3, 9}, {kCell49, kCell39}, Cell{3, 9}, "3-match: 3,9"},
+    {"on the second cell of the only move", kSwapBoard, Cell{4, 9}, {kCell39, kCell49}, Cell{4, 9}, "3-match: 3,9"},
 };
 
 TEST(PlayBoard, NeverPairsAClickWithAJewelLeftSelected) {
   for (const SelectionCase& c : kSelectionCases) {
     SCOPED_TRACE(c.where);
-    BoardTurn turn(kSwapBoard);
+    BoardTurn turn(c.board);
     turn.memory.selectionLeft = c.left;
     turn.memory.selectionBrowser = turn.page.browser;
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     EXPECT_FALSE(turn.Play(0));
     EXPECT_EQ(turn.fake.pointer.Clicks(), c.clicks);
     EXPECT_EQ(turn.memory.selectionLeft, c.leftAfter);
-    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), "3-match: 3,9");
+    EXPECT_EQ(turn.fake.toolkit.LabelText(Label::lblInfo), c.status);
   }
 }
 
 // A second click held back by the user's button, or a stop between the
-// clicks, leaves the first cell selected; the same move chosen next is
-// finished with one click on its other cell.
+// clicks, leaves the first cell selected; the next move leaves that jewel out.
 TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
   const std::pair<const char*, std::function<void(BoardTurn&)>> kInterruptions[] = {
       {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
@@ -306,7 +326,7 @@ TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
   };
   for (const auto& [what, interrupt] : kInterruptions) {
     SCOPED_TRACE(what);
-    BoardTurn turn(kSwapBoard);
+    BoardTurn turn(kTwoSwapsBoard);
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     turn.fake.toolkit.At(turn.start + 2000, [&turn, &interrupt] { interrupt(turn); });
     turn.Play(1000);
@@ -317,7 +337,8 @@ TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
     turn.fake.pointer.events.clear();
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     turn.Play(0);
-    EXPECT_EQ(turn.fake.pointer.Clicks(), std::vector<Point>{kCell49});
+    EXPECT_EQ(turn.fake.pointer.Clicks(), (std::vector<Point>{kCell89, kCell99}));
+    EXPECT_EQ(turn.memory.selectionLeft, std::nullopt);
   }
 }
 

@@ -382,6 +382,38 @@ TEST(ChooseMove, ColourBombMoves) {
   });
 }
 
+// A jewel that may still be selected is left out of the move while any
+// other move remains.
+TEST(ChooseMove, PassesOverMovesThatIncludeTheCellToAvoid) {
+  struct AvoidCase {
+    const char* name;
+    BoardRows rows;
+    Cell avoid;
+    std::string status;
+    Cell first;
+  };
+  const AvoidCase kCases[] = {
+      {"the next best swap", {E, E, E, E, E, E, E, E, "0 0 1 0 . 2 2 3 2"}, {4, 9}, "3-match: 8,9", {8, 9}},
+      {"a swap beside it still counts", {E, E, E, E, E, E, E, E, "0 0 1 0 . 2 2 3 2"}, {5, 9}, "3-match: 3,9", {3, 9}},
+      {"the bomb's best neighbour",
+       {E, E, E, ". . . . 0 . . . .", ". . . 3 24 . . . .", E, E, E, "3 3 . . . . . . ."},
+       {4, 5},
+       "Color bomb for 1!",
+       {5, 5}},
+      {"the bomb itself: the three instead",
+       {E, E, E, E, ". . . . 24 2 . . .", E, E, E, "0 0 1 0 . . . . ."},
+       {5, 5},
+       "3-match: 3,9",
+       {3, 9}},
+      {"the only move is still made", {E, E, E, E, E, E, E, E, "0 0 1 0 . . . . ."}, {3, 9}, "3-match: 3,9", {3, 9}},
+  };
+  for (const AvoidCase& c : kCases) {
+    const Move move = ChooseMove(ParseBoard(c.rows), c.avoid);
+    EXPECT_EQ(move.status, c.status) << c.name;
+    EXPECT_EQ(move.first, c.first) << c.name;
+  }
+}
+
 std::vector<std::pair<Cell, Cell>> Entries(const SwapList& list) {
   std::vector<std::pair<Cell, Cell>> entries;
   for (int i = 0; i < list.count; ++i) {

@@ -71,6 +71,9 @@ ClickAudit::ClickAudit(SimulatedProgram& program) : program_(program) {
   program_.screen.onCopyBegins = [this] { OnCopyBegins(); };
   program_.pointer.onPress = [this](Point at) { OnPress(at); };
   program_.pointer.onReleased = [this](Point) { OnReleased(); };
+  // A pointer may be reported late: the program can know of the user's move
+  // only once the system told of it.
+  program_.fake.pointer.onUserMoveReported = [this](std::int32_t tick) { userMovedPointer_ = tick; };
 }
 
 void ClickAudit::Finish() {
@@ -154,7 +157,7 @@ void ClickAudit::EndTurn() {
   if (turn_->row == practice::kBoardRow && turn_->clicks == 1) {
     const bool stopped = std::any_of(writes.begin() + static_cast<std::ptrdiff_t>(turn_->writesAtFirstClick),
                                      writes.end(), [](const auto& w) { return w.text == "Paused"; });
-    // One click beside a jewel left selected finishes the swap with it.
+    // A first click that paired with a jewel left selected made a whole swap.
     if (!stopped && !turn_->disturbedAfterFirstClick && !turn_->pairedWithLeftover) Note(Breach::SwapLeftHalfDone);
   }
 }
@@ -168,8 +171,7 @@ void ClickAudit::OnDesktopChanged() {
   }
 }
 
-void ClickAudit::OnMouseUsed(bool pointerMoved) {
-  if (pointerMoved) userMovedPointer_ = program_.Now();
+void ClickAudit::OnMouseUsed() {
   if (turn_ && turn_->clicks == 1) turn_->disturbedAfterFirstClick = true;
 }
 

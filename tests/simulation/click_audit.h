@@ -75,7 +75,7 @@ class ClickAudit {
   void OnDesktopChanged();
   // Call whenever the user moved the pointer or pressed a mouse button: a
   // move also rightly stops after its first click then.
-  void OnMouseUsed(bool pointerMoved);
+  void OnMouseUsed();
   // Call when the user chose Start: the hand that chose it holds nothing
   // back, and a move made before it is past.
   void OnStarted() { userMovedPointer_.reset(); }
@@ -135,7 +135,8 @@ class ClickAudit {
   std::vector<std::string> examples_;
   AuditFigures figures_;
   std::vector<std::int32_t> turnTicks_;
-  std::optional<std::int32_t> userMovedPointer_;  // the tick of the user's last move
+  // When the system last reported a move of the user's pointer.
+  std::optional<std::int32_t> userMovedPointer_;
 };
 
 }  // namespace gw::sim

@@ -62,7 +62,7 @@ ChaosRun RunChaos(const ChaosCase& c) {
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
   user.afterEachDoing = [&audit] { audit.OnDesktopChanged(); };
-  user.onMouseUsed = [&audit](bool pointerMoved) { audit.OnMouseUsed(pointerMoved); };
+  user.onMouseUsed = [&audit] { audit.OnMouseUsed(); };
   user.onStarted = [&audit] { audit.OnStarted(); };
   user.Begin();
   program.StartStop();
