@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One copy at a time: a second gemwright.exe, started from another folder
 # while the first plays, brings the first one's window back (restored from
-# minimised) and exits with status 0 (the time it took is reported), leaving
+# minimised) and exits with status 0 within 5 s (the time it took is reported), leaving
 # no file in its folder and no window of its own; the first goes on playing.
 set -euo pipefail
 # shellcheck source=scripts/e2e/lib.sh
@@ -33,6 +33,7 @@ status=0
 took_ms=$(($(now_ms) - started))
 [ "$status" != 124 ] || e2e_fail "the second copy had not exited after 30 s"
 [ "$status" = 0 ] || e2e_fail "the second copy exited with status $status"
+[ "$took_ms" -le 5000 ] || e2e_fail "the second copy took $took_ms ms to exit, more than the 5 s the README names"
 e2e_note "the second copy exited with 0 after $took_ms ms"
 left=$(cd "$second" && ls -A | grep -vx gemwright.exe || true)
 [ -z "$left" ] || e2e_fail "the second copy left files in its folder: $left"

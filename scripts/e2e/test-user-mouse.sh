@@ -2,8 +2,8 @@
 # Hands off while the user holds the mouse: while the pointer moves under the
 # user's hand, and while the user holds the left button down over another
 # window, no click reaches the game and the status says "Mouse in use"; play
-# goes on by itself once the mouse is still and released (after a second of
-# stillness; the time it took is reported).
+# goes on by itself within 3 s once the mouse is still and released (after a
+# second of stillness; the time it took is reported).
 set -euo pipefail
 # shellcheck source=scripts/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
@@ -40,6 +40,7 @@ no_click_while() {
   [ "$shown" = "Mouse in use" ] || e2e_fail "the status said \"$shown\" while $what"
   wait_until 30 "a click after $what" more_clicks_than "$after"
   resumed_ms=$(($(now_ms) - stopped))
+  [ "$resumed_ms" -le 3000 ] || e2e_fail "play went on only $resumed_ms ms after $what, later than the 3 s the README names"
   e2e_note "$what: no click in the ${OBSERVED_MS} ms observed, \"Mouse in use\"; play went on $resumed_ms ms after"
 }
 
