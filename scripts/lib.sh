@@ -64,7 +64,8 @@ start_virtual_display() {
     >"$WINEPREFIX.xvfb.log" 2>&1 &
   XVFB_PID=$!
   local waited=0
-  until grep -q '^[0-9][0-9]*$' "$number_file"; do
+  # The number file appears only once the background shell has started.
+  until grep -qs '^[0-9][0-9]*$' "$number_file"; do
     kill -0 "$XVFB_PID" 2>/dev/null || display_failed "Xvfb ended at start"
     [ "$waited" -lt 300 ] || display_failed "Xvfb gave no display number in 30 s"
     sleep 0.1
