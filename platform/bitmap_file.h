@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/safe_file.h"
 
 namespace gw {
 
@@ -27,8 +28,6 @@ constexpr std::int64_t kMaxBitmapPixels = std::int64_t{1} << 27;  // 16384 x 819
 
 // Fills `into` with the next bytes of a file; false when they are not all there.
 using ByteReader = std::function<bool(std::span<char> into)>;
-// Takes the next bytes of a file; false when they could not be written.
-using ByteWriter = std::function<bool(std::string_view bytes)>;
 // Fills `row` (one picture width) with the picture's row `y`, counted from the top.
 using RowSource = std::function<void(std::int32_t y, std::span<Colour> row)>;
 

@@ -1,5 +1,7 @@
 #include "platform/std_files.h"
 
+#include "platform/safe_file.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -46,34 +48,29 @@ std::string OpenForReading(const fs::path& file, std::ifstream& in) {
 }
 
 // The reason not to replace `file`: it is there and may not be written (a
-// rename would not care where the folder may be written), or it is no plain
-// file.
+// rename would not care where the folder may be written).
 std::optional<std::string> RefusalToReplace(const fs::path& file) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) return std::nullopt;
-  if (!fs::is_regular_file(status)) return NameOf(file) + " is not a plain file.";
+  if (!fs::is_regular_file(status)) return std::nullopt;
   errno = 0;
   if (std::ofstream(file, std::ios::binary | std::ios::app)) return std::nullopt;
   return "Cannot write " + NameOf(file) + "." + SystemDetail(errno);
 }
 
-// Writes `bytes` to the freshly created file `path` and checks its length
-// once closed. Removes the file again when it is incomplete.
-WriteResult WriteNewFile(const fs::path& path, std::string_view bytes) {
-  errno = 0;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return Failure("Cannot create " + NameOf(path) + "." + SystemDetail(errno));
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  const int streamError = errno;
-  std::error_code error;
-  const std::uintmax_t written = fs::file_size(path, error);
-  if (out.fail() || error || written != bytes.size()) {
-    fs::remove(path, error);
-    return Failure("Cannot write " + NameOf(path) + " completely." + SystemDetail(streamError));
+std::string FailureText(const fs::path& file, const SafeWriteFailure& failure) {
+  const std::string detail = " " + failure.reason + ".";
+  switch (failure.step) {
+    case SafeWriteFailure::Step::NotPlainFile:
+      return NameOf(file) + " is not a plain file.";
+    case SafeWriteFailure::Step::Create:
+      return "Cannot create a new file beside " + NameOf(file) + "." + detail;
+    case SafeWriteFailure::Step::Write:
+      return "Cannot write " + NameOf(file) + " completely." + detail;
+    case SafeWriteFailure::Step::Replace:
+      return "Cannot replace " + NameOf(file) + "." + detail;
   }
-  return {true, {}};
+  return {};
 }
 
 }  // namespace
@@ -81,8 +78,6 @@ WriteResult WriteNewFile(const fs::path& path, std::string_view bytes) {
 StdFiles::StdFiles(std::string programFolder) : programFolder_(std::move(programFolder)) {}
 
 std::string StdFiles::ProgramFolder() { return programFolder_; }
-
-std::string StdFiles::TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
 
 LengthProbe StdFiles::ProbeLength(const std::string& path) {
   const fs::path file = PathOf(path);
@@ -114,18 +109,11 @@ ReadResult StdFiles::ReadAll(const std::string& path) {
 
 WriteResult StdFiles::ReplaceFile(const std::string& path, std::string_view bytes) {
   const fs::path target = PathOf(path);
-  const fs::path temporary = PathOf(TemporaryPathFor(path));
   if (std::optional<std::string> refusal = RefusalToReplace(target)) return Failure(*std::move(refusal));
-  WriteResult written = WriteNewFile(temporary, bytes);
-  if (!written.ok) return written;
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return Failure("Cannot replace " + NameOf(target) + ": " + error.message());
-  }
-  return written;
+  const std::optional<SafeWriteFailure> failure =
+      WriteFileSafely(path, [bytes](const ByteWriter& write) { return write(bytes); });
+  if (failure) return Failure(FailureText(target, *failure));
+  return {true, {}};
 }
 
 }  // namespace gw

@@ -19,13 +19,9 @@ class StdFiles final : public FileStore {
   std::string ProgramFolder() override;
   LengthProbe ProbeLength(const std::string& path) override;
   ReadResult ReadAll(const std::string& path) override;
-  // Refuses a `path` that is there and cannot be opened for writing; writes
-  // the bytes to TemporaryPathFor(path), checks that they all arrived, then
-  // renames that file over `path`.
+  // Refuses a `path` that is there and cannot be opened for writing, or is
+  // no plain file; otherwise writes it safely (platform/safe_file.h).
   WriteResult ReplaceFile(const std::string& path, std::string_view bytes) override;
-
-  // Where ReplaceFile puts the new content before it takes the file's place.
-  static std::string TemporaryPathFor(const std::string& path);
 
  private:
   std::string programFolder_;

@@ -1,6 +1,7 @@
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 namespace gw::win32 {
 
@@ -20,6 +21,15 @@ std::string Narrow(std::wstring_view wide) {
   std::string utf8(static_cast<std::size_t>(count), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), count, nullptr, nullptr);
   return utf8;
+}
+
+std::vector<std::string> CommandLineArguments() {
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide && i < count; ++i) args.push_back(Narrow(wide[i]));
+  LocalFree(wide);
+  return args;
 }
 
 }  // namespace gw::win32

@@ -1,11 +1,14 @@
 #include "practice_game/win32/game_window.h"
 
-#include <fstream>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "driver/game_identity.h"
+#include "platform/safe_file.h"
 #include "practice_game/summary.h"
+#include "practice_game/win32/problem_report.h"
 
 namespace gw::practice {
 
@@ -65,8 +68,10 @@ void GameWindow::Create(int show) {
 
 void GameWindow::WriteSummary() const {
   if (summaryPath_.empty()) return;
-  std::ofstream file(summaryPath_, std::ios::binary | std::ios::trunc);
-  file << SummaryJson(game_) << '\n';
+  const std::string json = SummaryJson(game_) + "\n";
+  const std::optional<SafeWriteFailure> failure =
+      WriteFileSafely(summaryPath_, [&json](const ByteWriter& write) { return write(json); });
+  if (failure) ReportProblem("cannot write the summary " + summaryPath_ + ": " + failure->reason);
 }
 
 LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,43 +2,52 @@
 // as it finds the game's browser window. Options: see command_line.h.
 #include <windows.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
 #include "practice_game/command_line.h"
 #include "practice_game/script.h"
 #include "practice_game/win32/game_window.h"
+#include "practice_game/win32/problem_report.h"
 
 namespace {
 
 int Fail(const std::string& why) {
-  std::fprintf(stderr, "practice-game: %s\n", why.c_str());
+  gw::practice::ReportProblem(why);
   return 2;
+}
+
+std::optional<std::string> ReadWhole(const std::string& utf8Path) {
+  std::ifstream file(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return text.str();
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   using namespace gw::practice;
-  const std::vector<std::string_view> arguments(__argv + 1, __argv + __argc);
+  const std::vector<std::string> given = gw::win32::CommandLineArguments();
+  const std::vector<std::string_view> arguments(given.begin(), given.end());
   const CommandLineParse parse = ParseCommandLine(arguments);
   if (!parse.error.empty()) return Fail(parse.error);
 
   GameOptions options{parse.line.seed, parse.line.screenRate, std::nullopt};
   if (!parse.line.scriptPath.empty()) {
-    std::ifstream file(parse.line.scriptPath, std::ios::binary);
-    if (!file) return Fail("cannot read " + parse.line.scriptPath);
-    std::ostringstream text;
-    text << file.rdbuf();
-    ScriptParse script = ParseScript(text.str());
+    const std::optional<std::string> text = ReadWhole(parse.line.scriptPath);
+    if (!text) return Fail("cannot read " + parse.line.scriptPath);
+    ScriptParse script = ParseScript(*text);
     if (!script.error.empty()) return Fail(parse.line.scriptPath + ": " + script.error);
     options.script = std::move(script.script);
   }
-
   // One screen pixel for one page pixel, whatever the display's scaling.
   SetProcessDPIAware();
   PracticeGame game(std::move(options));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -153,6 +154,91 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
   EXPECT_NE(summary.find("\"dialogues_dismissed\":1,"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\"screen\":14,"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\"stray_clicks\":0,"), std::string::npos) << summary;
+}
+
+// practice-game.exe started with a wide command line, its standard error
+// going to a file; the exit status, and what it wrote there.
+struct GameRun {
+  DWORD exitCode = 1;
+  std::string errors;
+};
+
+GameRun RunGame(const std::wstring& options, bool closeOnceShown) {
+  GameRun run;
+  const wchar_t* errorsFile = L"window-test-errors.txt";
+  SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+  HANDLE errors = CreateFileW(errorsFile, GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+  std::wstring command = L"practice-game.exe " + options;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdError = errors;
+  PROCESS_INFORMATION process{};
+  const BOOL started =
+      CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+  CloseHandle(errors);
+  if (!started) {
+    ADD_FAILURE() << "practice-game.exe did not start";
+    return run;
+  }
+  if (closeOnceShown) {
+    HWND frame = nullptr;
+    const std::string title(gw::kGameWindowTitles[0]);
+    EXPECT_TRUE(WaitFor([&] { return (frame = FindWindowA(nullptr, title.c_str())) != nullptr; }));
+    if (frame) PostMessageA(frame, WM_CLOSE, 0, 0);
+  }
+  if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
+    ADD_FAILURE() << "the game did not end";
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 10000);
+  }
+  GetExitCodeProcess(process.hProcess, &run.exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  std::ifstream file(errorsFile, std::ios::binary);
+  run.errors.assign(std::istreambuf_iterator<char>(file), {});
+  return run;
+}
+
+bool IsFolder(const std::wstring& name) {
+  const DWORD attributes = GetFileAttributesW(name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Names outside ASCII reach the files they name, and what cannot be done is
+// said, with the name whole, on the standard error stream it was given.
+TEST(PracticeGameWindow, FileNamesOutsideAsciiAndFailuresAreTold) {
+  const std::wstring summary = L"Zusammenfassung Gr\u00FC\u00DFe \u8A2D\u5B9A.json";
+  DeleteFileW(summary.c_str());
+  GameRun run = RunGame(L"--seed 3 --schedule off --summary \"" + summary + L"\"", true);
+  EXPECT_EQ(run.exitCode, 0u) << run.errors;
+  std::ifstream written(std::filesystem::path(summary), std::ios::binary);
+  const std::string text(std::istreambuf_iterator<char>(written), {});
+  EXPECT_NE(text.find("\"screen\":"), std::string::npos) << "no summary under the wide name";
+  written.close();
+  DeleteFileW(summary.c_str());
+
+  const std::wstring folder = L"Ordner \u00FC";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  run = RunGame(L"--seed 3 --summary \"" + folder + L"\"", true);
+  // Standard error is a text stream: its lines end in CR LF.
+  EXPECT_EQ(run.errors, "practice-game: cannot write the summary Ordner \xC3\xBC: not a plain file\r\n");
+  EXPECT_TRUE(IsFolder(folder));
+  RemoveDirectoryW(folder.c_str());
+
+  const std::wstring script = L"Skript \u00FC.txt";
+  {
+    std::ofstream file(std::filesystem::path(script), std::ios::binary);
+    file << "moves x\n";
+  }
+  run = RunGame(L"--script \"" + script + L"\"", false);
+  EXPECT_EQ(run.exitCode, 2u);
+  EXPECT_EQ(run.errors.rfind("practice-game: Skript \xC3\xBC.txt: ", 0), 0u) << run.errors;
+  DeleteFileW(script.c_str());
+
+  run = RunGame(L"--no-such-option", false);
+  EXPECT_EQ(run.exitCode, 2u);
+  EXPECT_EQ(run.errors.rfind("practice-game: ", 0), 0u) << run.errors;
 }
 
 }  // namespace

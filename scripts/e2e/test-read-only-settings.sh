@@ -82,12 +82,13 @@ expect_slow_moves "$slow_ms" "at Speed 60, read-only file"
 edit_speed 60 80
 choose "&Save"
 expect_not_saved() {
-  local message
+  local message left
   message=$(expect_message "$MAIN_TITLE")
   expect_label lblInfo "Speed not saved"
   expect_names_file_and_reason "$message"
   cmp -s "$before" "$settings" || e2e_fail "the settings file changed: $(cmp -l "$before" "$settings" | head -5 | tr '\n' ';')"
-  [ ! -e "$settings.tmp" ] || e2e_fail "a temporary file was left beside the settings file"
+  left=$(find "$(dirname "$settings")" -maxdepth 1 -name "$(basename "$settings").*tmp")
+  [ -z "$left" ] || e2e_fail "a temporary file was left beside the settings file: $left"
   e2e_note "Save: \"Speed not saved\"; ${message//\\n/ | }; the file's bytes unchanged"
 }
 expect_not_saved

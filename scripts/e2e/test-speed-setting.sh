@@ -2,7 +2,8 @@
 # Speed edited through the menus and the scroll bar, as a user does: Save
 # writes a 1024-byte "Marrowvane.sav" that differs from the file before only
 # in the Speed byte (offset 33), and the next moves are made at the new speed
-# without a restart.
+# without a restart. A link planted beside the settings file, under the name a
+# temporary file once had, is not written through: the file it leads to stays.
 #
 # A move's texts follow one another by the whole move: at Speed S the turn
 # delay D is at least (100 - S) * 10 ms and a move lasts 3.5 D + 1150 ms and
@@ -22,10 +23,17 @@ expect_speed_item 50
 
 expect_slow_moves "$slow_ms" "at Speed 50"
 
+victim=$E2E_DIR/victim.txt
+printf 'another file' >"$victim"
+ln -sf "$victim" "$GW_FOLDER/Marrowvane.sav.tmp"
 edit_speed 50 100
 choose "&Save"
 expect_label lblInfo "Speed saved"
 expect_speed_item 100
+[ "$(cat "$victim")" = "another file" ] || e2e_fail "Save wrote through the link planted beside the settings file"
+[ -L "$GW_FOLDER/Marrowvane.sav.tmp" ] || e2e_fail "Save replaced the link planted beside the settings file"
+rm "$GW_FOLDER/Marrowvane.sav.tmp"
+e2e_note "a link planted beside the settings file was not written through"
 
 saved=$GW_FOLDER/Marrowvane.sav
 [ "$(stat -c %s "$saved")" = 1024 ] || e2e_fail "the saved settings file has $(stat -c %s "$saved") bytes"

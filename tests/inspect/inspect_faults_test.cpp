@@ -6,7 +6,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <system_error>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "engine/screen_checks.h"
 #include "platform/bitmap_file.h"
@@ -74,20 +80,64 @@ TEST_F(InspectFaults, TheAnnotatedCopyNeverReplacesThePicture) {
   }
 }
 
+// Files a write left in the folder: none, once it is over.
+std::vector<std::string> TemporaryFiles(const test::TempFolder& dir) {
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.Path("."))) {
+    const std::string name = dir.Utf8(entry.path().filename());
+    if (name.ends_with(".tmp")) left.push_back(name);
+  }
+  return left;
+}
+
 TEST_F(InspectFaults, AFailedWriteLeavesNothingBehind) {
   fs::create_directories(dir.Path("folder.bmp"));
   const Outcome intoFolder = Inspect({picture, "--origin", "10,20", "--annotate", dir.Utf8(dir.Path("folder.bmp"))});
   EXPECT_EQ(intoFolder.status, kUsageError);
-  EXPECT_TRUE(intoFolder.err.starts_with("gemwright-inspect: cannot write " + dir.Utf8(dir.Path("folder.bmp")) + ": "))
-      << intoFolder.err;
+  EXPECT_EQ(intoFolder.err,
+            "gemwright-inspect: cannot write " + dir.Utf8(dir.Path("folder.bmp")) + ": not a plain file\n");
   EXPECT_TRUE(fs::is_directory(dir.Path("folder.bmp")));
-  EXPECT_FALSE(fs::exists(dir.Path("folder.bmp.tmp")));
 
   const std::string missing = dir.Utf8(dir.Path("missing") / "out.bmp");
   const Outcome intoNowhere = Inspect({picture, "--origin", "10,20", "--annotate", missing});
   EXPECT_EQ(intoNowhere.status, kUsageError);
-  EXPECT_EQ(intoNowhere.err, "gemwright-inspect: cannot create " + missing + ".tmp: " + Reason(ENOENT) + "\n");
+  EXPECT_EQ(intoNowhere.err,
+            "gemwright-inspect: cannot create a new file beside " + missing + ": " + Reason(ENOENT) + "\n");
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
 }
+
+#ifndef _WIN32
+// Anything but a plain file under the annotated copy's name stays what it
+// was: a device or a pipe would otherwise become a plain file of the picture.
+TEST_F(InspectFaults, AnOutputThatIsNoPlainFileIsRefused) {
+  ASSERT_EQ(mkfifo(dir.Path("pipe.bmp").c_str(), 0666), 0);
+  fs::create_symlink("/dev/null", dir.Path("device.bmp"));
+  fs::create_symlink(dir.Path("pipe.bmp"), dir.Path("link to pipe.bmp"));
+  for (const char* name : {"pipe.bmp", "device.bmp", "link to pipe.bmp"}) {
+    SCOPED_TRACE(name);
+    const std::string out = dir.Utf8(dir.Path(name));
+    const Outcome o = Inspect({picture, "--origin", "10,20", "--annotate", out});
+    EXPECT_EQ(o.status, kUsageError);
+    EXPECT_EQ(o.err, "gemwright-inspect: cannot write " + out + ": not a plain file\n");
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.Path("pipe.bmp")));
+  EXPECT_TRUE(fs::is_symlink(dir.Path("device.bmp")));
+  EXPECT_TRUE(fs::is_symlink(dir.Path("link to pipe.bmp")));
+  EXPECT_TRUE(TemporaryFiles(dir).empty());
+}
+
+// A link planted under the name the copy was once written to first is never
+// written through: the file it leads to stays whole.
+TEST_F(InspectFaults, ALinkPlantedBesideTheOutputIsNotFollowed) {
+  const std::string victim = dir.Write("victim.txt", "another file");
+  fs::create_symlink(dir.Path("victim.txt"), dir.Path("out.bmp.tmp"));
+  const Outcome o = Inspect({picture, "--origin", "10,20", "--annotate", dir.Utf8(dir.Path("out.bmp"))});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_EQ(dir.Read("victim.txt"), "another file");
+  EXPECT_TRUE(fs::is_symlink(dir.Path("out.bmp.tmp")));
+  EXPECT_GT(fs::file_size(dir.Path("out.bmp")), 1000u);
+}
+#endif
 
 TEST_F(InspectFaults, AnOriginWhoseAreaMissesThePictureIsRefused) {
   const char* origins[] = {"-5000,-5000",

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,16 @@ class StdFilesTest : public ::testing::Test {
     return probe.length;
   }
 
+  // Files a write left beside its target: none, once it is over.
+  std::vector<std::string> TemporaryFiles() const {
+    std::vector<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      const std::string name = Utf8(entry.path().filename());
+      if (name.ends_with(".tmp")) left.push_back(name);
+    }
+    return left;
+  }
+
   fs::path folder;
   std::string folderText;
   StdFiles files{"unused"};
@@ -114,6 +125,14 @@ const NotAFileCase kNotAFileCases[] = {
     {"Folder", [](const fs::path& path) { fs::create_directory(path); }},
 #if defined(__unix__)
     {"Pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+    {"LinkToAPipe",
+     [](const fs::path& path) {
+       const fs::path pipe = path.parent_path() / "pipe";
+       ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+       fs::create_symlink(pipe, path);
+     }},
+    {"LinkToAFolder", [](const fs::path& path) { fs::create_directory_symlink(path.parent_path(), path); }},
+    {"LinkToADevice", [](const fs::path& path) { fs::create_symlink("/dev/null", path); }},
 #endif
 };
 
@@ -132,7 +151,7 @@ TEST_P(NotAFileTest, IsRefusedWithItsReason) {
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.reason, probe.reason);
   EXPECT_FALSE(fs::is_regular_file(FromUtf8(path)));
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+  EXPECT_TRUE(TemporaryFiles().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, NotAFileTest, testing::ValuesIn(kNotAFileCases),
@@ -166,52 +185,97 @@ TEST_F(StdFilesTest, ReplaceCreatesThenReplacesWholeFiles) {
   EXPECT_EQ(Content(path),
             "\r\n\x1A"
             "abc");
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+  EXPECT_TRUE(TemporaryFiles().empty());
 }
 
-TEST_F(StdFilesTest, ReplaceOverwritesATemporaryFileLeftByACrash) {
-  const std::string path = PathOf("Marrowvane.sav");
-  Put(StdFiles::TemporaryPathFor(path), std::string(3000, 'x'));
-  ASSERT_TRUE(files.ReplaceFile(path, AllBytes(1024)).ok);
-  EXPECT_EQ(Content(path), AllBytes(1024));
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
-}
+// Whatever lies under a name a write might use, a file left by a crash or a
+// link planted by someone else, is never written through: the new file is
+// created afresh under a name of its own.
+struct PlantedCase {
+  const char* name;
+  void (*plant)(const fs::path& at, const fs::path& victim);
+};
 
-TEST_F(StdFilesTest, FailureToWriteTheNewFileLeavesTheOldWhole) {
-  const std::string path = PathOf("Marrowvane.sav");
-  Put(path, AllBytes(1024));
-  const fs::path blocker = FromUtf8(StdFiles::TemporaryPathFor(path));
-  fs::create_directory(blocker);
-
-  const WriteResult result = files.ReplaceFile(path, std::string(1024, 'n'));
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("Marrowvane.sav.tmp"), std::string::npos) << result.reason;
-  EXPECT_EQ(Content(path), AllBytes(1024));
-  EXPECT_TRUE(fs::is_directory(blocker));  // not ours to remove
-}
-
+const PlantedCase kPlantedCases[] = {
+    {"FileLeftByACrash", [](const fs::path& at, const fs::path&) { Put(Utf8(at), std::string(3000, 'x')); }},
 #if defined(__unix__)
-// A write cut short by the system (here a file-size limit standing in for a
-// full disk): the new file is found incomplete and the old one stays.
-TEST_F(StdFilesTest, WriteCutShortLeavesTheOldFileWhole) {
+    {"LinkToAnotherFile", [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); }},
+    {"HardLinkToAnotherFile", [](const fs::path& at, const fs::path& victim) { fs::create_hard_link(victim, at); }},
+#endif
+};
+
+class PlantedTemporaryTest : public StdFilesTest, public testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PlantedTemporaryTest, IsNeverWrittenThrough) {
+  const std::string path = PathOf("Marrowvane.sav");
+  const fs::path victim = folder / "victim.txt";
+  Put(Utf8(victim), "another file's content");
+  const fs::path planted = FromUtf8(path + ".tmp");
+  GetParam().plant(planted, victim);
+  const std::string plantedContent = Content(Utf8(planted));
+
+  const WriteResult saved = files.ReplaceFile(path, AllBytes(1024));
+  ASSERT_TRUE(saved.ok) << saved.reason;
+  EXPECT_EQ(Content(path), AllBytes(1024));
+  EXPECT_EQ(Content(Utf8(victim)), "another file's content");
+  EXPECT_EQ(Content(Utf8(planted)), plantedContent);
+  EXPECT_EQ(TemporaryFiles(), std::vector<std::string>{"Marrowvane.sav.tmp"});  // the planted one, not ours
+}
+
+INSTANTIATE_TEST_SUITE_P(BesideTheSettingsFile, PlantedTemporaryTest, testing::ValuesIn(kPlantedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StdFilesTest, NoNewFileInAMissingFolder) {
+  const std::string path = PathOf("missing/Marrowvane.sav");
+  const WriteResult result = files.ReplaceFile(path, AllBytes(10));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.reason.find("Cannot create a new file beside Marrowvane.sav."), std::string::npos) << result.reason;
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+// Keeps the next replace of a file from succeeding while it lives, the way
+// each system can be made to: on POSIX a file-size limit stands in for a full
+// disk and cuts the write short; on Windows a reader holding the old file
+// open keeps the new one from taking its place.
+class ReplaceBlocker {
+ public:
+#if defined(__unix__)
+  explicit ReplaceBlocker(const std::string&) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = 100;
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~ReplaceBlocker() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+#else
+  explicit ReplaceBlocker(const std::string& path) : reader_(FromUtf8(path), std::ios::binary) {}
+
+ private:
+  std::ifstream reader_;
+#endif
+};
+
+TEST_F(StdFilesTest, AReplaceThatFailsLeavesTheOldFileWhole) {
   const std::string path = PathOf("Marrowvane.sav");
   Put(path, AllBytes(1024));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  rlimit limited = saved;
-  limited.rlim_cur = 100;
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const WriteResult result = files.ReplaceFile(path, std::string(1024, 'n'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previousHandler);
-
+  WriteResult result;
+  {
+    ReplaceBlocker blocker(path);
+    result = files.ReplaceFile(path, std::string(1024, 'n'));
+  }
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.reason.find("completely"), std::string::npos) << result.reason;
+  EXPECT_NE(result.reason.find("Marrowvane.sav"), std::string::npos) << result.reason;
   EXPECT_EQ(Content(path), AllBytes(1024));
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(path))));
+  EXPECT_TRUE(TemporaryFiles().empty());
 }
-#endif
 
 // The settings commands on real files.
 class SettingsOnDiskTest : public StdFilesTest {
@@ -274,12 +338,14 @@ TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
   Put(SettingsPath(), file);
   LoadSettings(settings, files, platform.toolkit);
   const std::string text = settings.text;
-  fs::create_directory(FromUtf8(StdFiles::TemporaryPathFor(SettingsPath())));
 
   SettingsEdit edit;
   ASSERT_TRUE(BeginEditing(edit, settings, platform.toolkit, MenuItem::mnuSpeed));
   platform.toolkit.SetScrollValue(20);
-  mnuSave_Click(edit, settings, files, platform.toolkit);
+  {
+    ReplaceBlocker blocker(SettingsPath());
+    mnuSave_Click(edit, settings, files, platform.toolkit);
+  }
 
   EXPECT_EQ(platform.toolkit.LabelText(Label::lblInfo), "Speed not saved");
   EXPECT_EQ(settings.text, text);
@@ -367,7 +433,7 @@ TEST_P(SettingsPermissionsOnDiskTest, ReadsWhatItMayAndReplacesOnlyWhatItMay) {
   LoadAndSaveAsUnprivilegedUser();
 
   fs::permissions(folder, kAll);
-  EXPECT_FALSE(fs::exists(FromUtf8(StdFiles::TemporaryPathFor(SettingsPath()))));
+  EXPECT_TRUE(TemporaryFiles().empty());
   if (!c.file) {
     EXPECT_FALSE(fs::exists(FromUtf8(SettingsPath())));
     return;

@@ -17,12 +17,12 @@ fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.be
 
 std::string Reason(int code) { return std::generic_category().message(code); }
 
-std::FILE* Open(const fs::path& path, bool forWriting) {
+std::FILE* OpenForReading(const fs::path& path) {
 #ifdef _WIN32
   std::FILE* file = nullptr;
-  return _wfopen_s(&file, path.c_str(), forWriting ? L"wb" : L"rb") == 0 ? file : nullptr;
+  return _wfopen_s(&file, path.c_str(), L"rb") == 0 ? file : nullptr;
 #else
-  return std::fopen(path.c_str(), forWriting ? "wb" : "rb");
+  return std::fopen(path.c_str(), "rb");
 #endif
 }
 
@@ -31,7 +31,7 @@ std::FILE* Open(const fs::path& path, bool forWriting) {
 InputFile::InputFile(const std::string& path) {
   const fs::path name = PathOf(path);
   errno = 0;
-  file_ = Open(name, false);
+  file_ = OpenForReading(name);
   if (!file_) {
     openError_ = Reason(errno);
     return;
@@ -63,40 +63,13 @@ bool SameFile(const std::string& a, const std::string& b) {
   return fs::equivalent(PathOf(a), PathOf(b), error) && !error;
 }
 
-std::optional<std::string> ReplaceFile(const std::string& path,
-                                       const std::function<bool(const ByteWriter& write)>& content) {
-  const fs::path target = PathOf(path);
-  const fs::path temporary = PathOf(TemporaryPathFor(path));
-  errno = 0;
-  std::FILE* file = Open(temporary, true);
-  if (!file) return "cannot create " + TemporaryPathFor(path) + ": " + Reason(errno);
-  int writeErrno = 0;
-  const ByteWriter write = [&](std::string_view bytes) {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size()) return true;
-    writeErrno = errno != 0 ? errno : EIO;
-    return false;
-  };
-  bool whole = false;
-  try {
-    whole = content(write);
-  } catch (...) {  // out of memory: nothing of the new file may stay
-    std::fclose(file);
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    throw;
+std::optional<std::string> ReplaceFile(const std::string& path, const FileContent& content) {
+  const std::optional<SafeWriteFailure> failure = WriteFileSafely(path, content);
+  if (!failure) return std::nullopt;
+  if (failure->step == SafeWriteFailure::Step::Create) {
+    return "cannot create a new file beside " + path + ": " + failure->reason;
   }
-  errno = 0;
-  if (std::fclose(file) != 0 && whole) {
-    whole = false;
-    writeErrno = errno != 0 ? errno : EIO;
-  }
-  std::error_code renamed;
-  if (whole) fs::rename(temporary, target, renamed);
-  if (whole && !renamed) return std::nullopt;
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  return "cannot write " + path + ": " + (whole ? renamed.message() : Reason(writeErrno));
+  return "cannot write " + path + ": " + failure->reason;
 }
 
 }  // namespace gw::inspect

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/bitmap_file.h"
+#include "platform/safe_file.h"
 
 namespace gw::inspect {
 
@@ -44,11 +45,10 @@ bool SameFile(const std::string& a, const std::string& b);
 // Where ReplaceFile writes the new file before it takes the place of `path`.
 std::string TemporaryPathFor(const std::string& path);
 
-// Writes `path` anew through `write` into a file beside it, then renames that
-// file into place. On failure nothing is left of the new file, an older file
-// of that name stays whole, and the result is the reason (or the exception
-// `content` threw goes on).
-std::optional<std::string> ReplaceFile(const std::string& path,
-                                       const std::function<bool(const ByteWriter& write)>& content);
+// Writes `path` anew through `content`, safely (platform/safe_file.h): an
+// older file of that name stays whole unless the new one is, and a name that
+// is no plain file is refused. The result is the reason it failed (or the
+// exception `content` threw goes on).
+std::optional<std::string> ReplaceFile(const std::string& path, const FileContent& content);
 
 }  // namespace gw::inspect
