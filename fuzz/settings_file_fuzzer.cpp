@@ -1,7 +1,8 @@
 // The settings loader on any settings file: any content and length, the file
-// missing, unreadable or read-only, its folder refusing new files. Input: one
-// byte of switches (1 no file, 2 the folder refuses, 4 unreadable, 8
-// read-only), then the file's content.
+// missing, unreadable or read-only, its folder refusing new files, or no plain
+// file under its name. Input: one byte of switches (1 no file, 2 the folder
+// refuses, 4 unreadable, 8 read-only, 16 no plain file), then the file's
+// content.
 //
 // Whatever the file holds, the settings text comes out 1024 characters long,
 // equal to the file (or to the defaults) except for settings put back in
@@ -23,7 +24,7 @@
 namespace gw::fuzz {
 namespace {
 
-enum Switch : std::uint8_t { kNoFile = 1, kFolderRefuses = 2, kUnreadable = 4, kReadOnly = 8 };
+enum Switch : std::uint8_t { kNoFile = 1, kFolderRefuses = 2, kUnreadable = 4, kReadOnly = 8, kNotPlainFile = 16 };
 
 // The settings text the loader must give for the file as it was.
 std::string ExpectedText(const std::string& file, bool readable) {
@@ -41,12 +42,13 @@ void CheckLoad(std::uint8_t switches, const std::string& file) {
   Settings settings;
   settings.folder = files.programFolder;
   const std::string path = SettingsFilePath(settings);
-  const bool present = (switches & kNoFile) == 0;
+  const bool notPlain = (switches & kNotPlainFile) != 0;
+  const bool present = (switches & kNoFile) == 0 && !notPlain;
   if (present) files.files[path] = file;
   const fake::FilePermissions allowed{(switches & kUnreadable) == 0, (switches & kReadOnly) == 0,
-                                      (switches & kFolderRefuses) == 0};
+                                      (switches & kFolderRefuses) == 0, !notPlain};
   files.permissions[path] = allowed;
-  const bool unread = present && !allowed.readable;
+  const bool unread = notPlain || (present && !allowed.readable);
 
   LoadSettings(settings, files, toolkit);
 
@@ -62,7 +64,7 @@ void CheckLoad(std::uint8_t switches, const std::string& file) {
   const auto stored = files.files.find(path);
   if (present) {
     GW_FUZZ_CHECK(stored != files.files.end() && stored->second == file);
-  } else if (!allowed.replaceable) {
+  } else if (!allowed.replaceable || notPlain) {
     GW_FUZZ_CHECK(stored == files.files.end());
   } else {
     GW_FUZZ_CHECK(stored != files.files.end() && stored->second.empty());

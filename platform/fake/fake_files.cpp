@@ -9,6 +9,7 @@ FilePermissions FakeFiles::PermissionsOf(const std::string& path) const {
 
 LengthProbe FakeFiles::ProbeLength(const std::string& path) {
   const FilePermissions allowed = PermissionsOf(path);
+  if (!allowed.plainFile) return {LengthProbe::Found::Unreadable, 0, failReason};
   if (!Exists(path)) {
     if (!allowed.replaceable) return {LengthProbe::Found::NotCreated, 0, {}};
     files[path];  // created empty, and so by this program, which may read it
@@ -20,14 +21,15 @@ LengthProbe FakeFiles::ProbeLength(const std::string& path) {
 
 ReadResult FakeFiles::ReadAll(const std::string& path) {
   const auto it = files.find(path);
-  if (it == files.end() || !PermissionsOf(path).readable) return {std::nullopt, failReason};
+  const FilePermissions allowed = PermissionsOf(path);
+  if (it == files.end() || !allowed.readable || !allowed.plainFile) return {std::nullopt, failReason};
   return {it->second, {}};
 }
 
 WriteResult FakeFiles::ReplaceFile(const std::string& path, std::string_view bytes) {
   ++replaceCalls;
   const FilePermissions allowed = PermissionsOf(path);
-  if (!allowed.replaceable || (Exists(path) && !allowed.writable)) return {false, failReason};
+  if (!allowed.plainFile || !allowed.replaceable || (Exists(path) && !allowed.writable)) return {false, failReason};
   files[path] = std::string(bytes);
   return {true, {}};
 }

@@ -11,6 +11,7 @@ struct FilePermissions {
   bool readable = true;     // its content can be read
   bool writable = true;     // its content may change (not a read-only file)
   bool replaceable = true;  // its folder lets the name be created or given new content
+  bool plainFile = true;    // false: a folder, device or pipe lies under the name
 };
 
 // Files held in memory, each path with its own permissions.
