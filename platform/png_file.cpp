@@ -1,107 +1,133 @@
 #include "platform/png_file.h"
 
-#include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
+#include "platform/png_chunks.h"
+#include "platform/png_header.h"
+#include "platform/png_image_data.h"
 #include "platform/stb_image_codecs.h"
 
 namespace gw {
 
 namespace {
 
-constexpr std::size_t kChunkHeader = 8;  // length and type
-constexpr std::size_t kChunkCrc = 4;
-constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFF;
-// Room for the largest picture read, stored without compression at 16 bits
-// and four channels, and still within the decoder's int lengths.
-constexpr std::uint64_t kMaxPngFile = std::uint64_t{1} << 30;
+// The chunks the reader knows: the others are skipped when ancillary (their
+// first letter in lower case, as transparency's tRNS, which a picture of
+// colours only has no use for) and refused when critical.
+const std::string kHeaderType = "IHDR";
+const std::string kPaletteType = "PLTE";
+const std::string kImageDataType = "IDAT";
+const std::string kEndType = "IEND";
 
-std::uint32_t BigEndian32(std::string_view b, std::size_t at) {
-  auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
-  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+const PngPieceTaker kSkip = [](std::span<const unsigned char>) { return std::optional<std::string>(); };
+
+PngPieceTaker AppendTo(std::string& bytes) {
+  return [&bytes](std::span<const unsigned char> piece) {
+    bytes.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+    return std::optional<std::string>();
+  };
 }
 
-struct StbiFree {
-  void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+std::variant<PngHeader, std::string> ReadHeader(PngChunkReader& chunks) {
+  auto next = chunks.Next();
+  if (const auto* problem = std::get_if<std::string>(&next)) return *problem;
+  const PngChunk& chunk = std::get<PngChunk>(next);
+  if (chunk.type != kHeaderType) return "damaged PNG file (no header chunk)";
+  if (chunk.length != kPngHeaderLength) return "damaged PNG file (header chunk of a wrong length)";
+  std::string data;
+  if (auto problem = chunks.Read(chunk, AppendTo(data))) return *problem;
+  return ParsePngHeader(std::span<const unsigned char, kPngHeaderLength>(
+      reinterpret_cast<const unsigned char*>(data.data()), kPngHeaderLength));
+}
+
+// A palette holds 1 to 256 colours, no more than its indices can reach.
+std::variant<std::vector<Colour>, std::string> ReadPalette(PngChunkReader& chunks, const PngChunk& chunk,
+                                                           const PngHeader& header) {
+  constexpr std::uint32_t kEntry = 3;
+  const std::uint32_t entries = chunk.length / kEntry;
+  if (chunk.length % kEntry != 0 || entries == 0 || entries > (std::uint32_t{1} << header.bitDepth)) {
+    return "damaged PNG file (palette of a wrong length)";
+  }
+  std::string data;
+  if (auto problem = chunks.Read(chunk, AppendTo(data))) return *problem;
+  std::vector<Colour> palette;
+  for (std::size_t i = 0; i < data.size(); i += kEntry) {
+    auto byte = [&](std::size_t at) { return static_cast<unsigned char>(data[i + at]); };
+    palette.push_back(Rgb(byte(0), byte(1), byte(2)));
+  }
+  return palette;
+}
+
+// The chunks after the header, up to and with the end chunk.
+class ChunksAfterHeader {
+ public:
+  ChunksAfterHeader(PngChunkReader& chunks, const PngHeader& header) : chunks_(chunks), header_(header) {}
+
+  std::variant<Bitmap, std::string> Read() {
+    for (;;) {
+      auto next = chunks_.Next();
+      if (const auto* problem = std::get_if<std::string>(&next)) return *problem;
+      const PngChunk& chunk = std::get<PngChunk>(next);
+      if (chunk.type == kEndType) return End(chunk);
+      if (auto problem = chunk.type == kImageDataType ? ImageData(chunk) : Other(chunk)) return *problem;
+    }
+  }
+
+ private:
+  std::variant<Bitmap, std::string> End(const PngChunk& chunk) {
+    if (chunk.length != 0) return "damaged PNG file (end chunk not empty)";
+    if (auto problem = chunks_.Read(chunk, kSkip)) return *problem;
+    if (!image_) return "damaged PNG file (no image data)";
+    return image_->Finish();
+  }
+
+  std::optional<std::string> ImageData(const PngChunk& chunk) {
+    if (imageDataPassed_) return "damaged PNG file (image data chunks apart)";
+    if (!image_) {
+      if (header_.colour->type == PngColourType::Palette && palette_.empty()) {
+        return "damaged PNG file (no palette before the image data)";
+      }
+      image_.emplace(header_, palette_);
+    }
+    return chunks_.Read(chunk, [this](std::span<const unsigned char> piece) { return image_->Take(piece); });
+  }
+
+  std::optional<std::string> Other(const PngChunk& chunk) {
+    imageDataPassed_ = image_.has_value();
+    if (chunk.type == kHeaderType) return "damaged PNG file (more than one header chunk)";
+    if (chunk.type == kPaletteType) return Palette(chunk);
+    const bool critical = chunk.type[0] >= 'A' && chunk.type[0] <= 'Z';
+    if (critical) return "unsupported PNG file (unknown critical chunk " + chunk.type + ")";
+    return chunks_.Read(chunk, kSkip);
+  }
+
+  std::optional<std::string> Palette(const PngChunk& chunk) {
+    // A palette suggested for a picture of full colour is of no use here.
+    if (header_.colour->type != PngColourType::Palette) return chunks_.Read(chunk, kSkip);
+    if (!palette_.empty()) return "damaged PNG file (more than one palette)";
+    auto palette = ReadPalette(chunks_, chunk, header_);
+    if (auto* problem = std::get_if<std::string>(&palette)) return *problem;
+    palette_ = std::move(std::get<std::vector<Colour>>(palette));
+    return std::nullopt;
+  }
+
+  PngChunkReader& chunks_;
+  const PngHeader& header_;
+  std::vector<Colour> palette_;
+  std::optional<PngImageData> image_;
+  bool imageDataPassed_ = false;  // a chunk of another type came after image data
 };
-
-// Reads one chunk onto the end of `file` and gives its type; why it cannot.
-std::optional<std::string> ReadChunk(const ByteReader& read, std::string& file, std::optional<std::uint64_t> available,
-                                     std::string& type) {
-  const std::size_t at = file.size();
-  file.resize(at + kChunkHeader);
-  if (!read(std::span<char>(file.data() + at, kChunkHeader))) return "PNG file is truncated";
-  const std::uint32_t length = BigEndian32(file, at);
-  if (length > kMaxChunkLength) return "damaged PNG file (chunk length out of range)";
-  const std::uint64_t end = std::uint64_t{at} + kChunkHeader + length + kChunkCrc;
-  if (end > kMaxPngFile) return "PNG file is too large";
-  if (available && end > *available) return "PNG file is truncated";
-  file.resize(static_cast<std::size_t>(end));
-  if (!read(std::span<char>(file.data() + at + kChunkHeader, length + kChunkCrc))) return "PNG file is truncated";
-  type = file.substr(at + 4, 4);
-  return std::nullopt;
-}
-
-// The header chunk's size fields, checked before the decoder sees the file,
-// then the rest of the header as the decoder understands it.
-std::optional<std::string> HeaderProblem(std::string_view file) {
-  constexpr std::size_t kHeaderLength = 13;
-  constexpr std::size_t kWidthAt = 16;
-  constexpr std::size_t kHeightAt = 20;
-  if (BigEndian32(file, kPngSignature.size()) != kHeaderLength)
-    return "damaged PNG file (header chunk of a wrong length)";
-  const std::int64_t width = BigEndian32(file, kWidthAt);
-  const std::int64_t height = BigEndian32(file, kHeightAt);
-  if (width == 0 || height == 0) return "PNG picture has no pixels";
-  if (width > kMaxBitmapSide || height > kMaxBitmapSide || width * height > kMaxBitmapPixels) {
-    return "PNG picture is too large";
-  }
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  if (!stbi_info_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &w, &h,
-                             &channels)) {
-    return "unsupported or damaged PNG header";
-  }
-  return std::nullopt;
-}
-
-std::variant<Bitmap, std::string> Decode(std::string_view file) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  const std::unique_ptr<unsigned char, StbiFree> rgb(
-      stbi_load_from_memory(reinterpret_cast<const unsigned char*>(file.data()), static_cast<int>(file.size()), &width,
-                            &height, &channels, 3));
-  if (!rgb) {
-    const std::string reason = stbi_failure_reason();
-    if (reason == "outofmem") throw std::bad_alloc();
-    return "damaged or unsupported PNG file (" + reason + ")";
-  }
-  Bitmap bitmap{{width, height}, {}};
-  const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  bitmap.pixels.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* p = rgb.get() + 3 * i;
-    bitmap.pixels.push_back(Rgb(p[0], p[1], p[2]));
-  }
-  return bitmap;
-}
 
 }  // namespace
 
 std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read,
                                                         std::optional<std::uint64_t> available) {
-  std::string file(kPngSignature);
-  std::string type;
-  if (auto problem = ReadChunk(read, file, available, type)) return *problem;
-  if (type != "IHDR") return "damaged PNG file (no header chunk)";
-  if (auto problem = HeaderProblem(file)) return *problem;
-  while (type != "IEND") {
-    if (auto problem = ReadChunk(read, file, available, type)) return *problem;
-  }
-  return Decode(file);
+  PngChunkReader chunks(read, available, kPngSignature.size());
+  auto header = ReadHeader(chunks);
+  if (const auto* problem = std::get_if<std::string>(&header)) return *problem;
+  return ChunksAfterHeader(chunks, std::get<PngHeader>(header)).Read();
 }
 
 std::string EncodePng(Size size, const RowSource& rows) {

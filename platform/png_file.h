@@ -15,9 +15,12 @@ namespace gw {
 inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
 
 // The rest of a PNG file whose signature `read` has already given: chunk by
-// chunk up to its end chunk, never past it, the picture's size checked
-// against kMaxBitmapSide and kMaxBitmapPixels before anything is decoded.
-// Throws std::bad_alloc when the picture does not fit.
+// chunk up to its end chunk, never past it, each chunk's checksum checked,
+// the picture's size checked against kMaxBitmapSide and kMaxBitmapPixels
+// before anything is decoded, and its image data inflated a row at a time
+// into that picture and no further. Any colour type and bit depth; the
+// colours are kept, transparency dropped. Throws std::bad_alloc when the
+// picture does not fit.
 std::variant<Bitmap, std::string> ReadPngAfterSignature(const ByteReader& read, std::optional<std::uint64_t> available);
 
 // A PNG file of 8-bit RGB pixels. Made whole in memory (the encoder needs

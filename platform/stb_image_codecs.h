@@ -1,5 +1,4 @@
 #pragma once
-// The declarations of the stb PNG decoder and encoder, compiled once in
+// The declarations of the stb PNG encoder, compiled once in
 // stb_image_codecs.cpp with only what the inspect tool needs.
-#include <stb_image.h>
 #include <stb_image_write.h>

@@ -5,10 +5,12 @@ WINE_LOADER=/usr/lib/wine/wine64
 # Everything any script needs, installed at once, so that no two stages of
 # the test command ever run apt-get side by side. The end-to-end tests hear
 # the beep with xkbevd (Wine sounds it as the X server's bell) and press keys
-# on the X server's keyboard with xdotool. The inspector reads and writes PNG
-# with stb; the release package is a zip; the format check is clang-format.
+# on the X server's keyboard with xdotool. The inspector reads PNG with zlib
+# (native and MinGW) and writes it with stb; the release package is a zip;
+# the format check is clang-format.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
-  g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format)
+  g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format
+  zlib1g-dev libz-mingw-w64-dev)
 
 install_build_tools() {
   local missing=()

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/bitmap_file.h"
 #include "platform/picture_file.h"
 #include "platform/png_file.h"
+#include "tests/inspect/png_fixture.h"
 #include "tests/inspect/sample_bitmap.h"
 
 namespace gw {
@@ -19,11 +21,14 @@ void PutBig32(std::string& s, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
 }
 
-// The file's header chunk says `width` x `height` (its checksum is not kept up to date).
+constexpr std::size_t kHeaderChunkAt = 8;
+constexpr std::size_t kFirstDataChunkAt = 33;  // after the signature and the header chunk
+
+// The file's header chunk says `width` x `height`.
 std::string WithSize(std::string file, std::uint32_t width, std::uint32_t height) {
   PutBig32(file, 16, width);
   PutBig32(file, 20, height);
-  return file;
+  return test::Resealed(file, kHeaderChunkAt);
 }
 
 TEST(PngFile, RoundTripsAndIsToldFromABitmapByItsBytes) {
@@ -44,8 +49,10 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
   noHeader.replace(12, 4, "tEXt");
   std::string damagedPixels = good;
   for (std::size_t i = 41; i < damagedPixels.size() - 16; ++i) damagedPixels[i] = static_cast<char>(0xA5);
+  damagedPixels = test::Resealed(damagedPixels, kFirstDataChunkAt);
   std::string colourType = good;
   colourType[25] = 5;  // no such colour type
+  colourType = test::Resealed(colourType, kHeaderChunkAt);
   std::string headerLength = good;
   PutBig32(headerLength, 8, 12);
   std::string hugeChunk = good;
@@ -69,8 +76,8 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
       {WithSize(good, 32768, 32768), "PNG picture is too large"},    // within each side, not in all
       {WithSize(good, 16384, 8193), "PNG picture is too large"},
       {colourType, "unsupported or damaged PNG header"},
-      {WithSize(good, 8, 4), "damaged or unsupported PNG file (not enough pixels)"},
-      {damagedPixels, "damaged or unsupported PNG file (bad zlib header)"},
+      {WithSize(good, 4, 8), "damaged or unsupported PNG file (not enough pixels)"},  // rows of the right length
+      {damagedPixels, "damaged or unsupported PNG file (image data: incorrect header check)"},
   };
   for (const auto& [file, reason] : cases) {
     SCOPED_TRACE(reason);
@@ -92,6 +99,251 @@ TEST(PngFile, ReadsNothingPastItsEndChunk) {
   ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded));
   EXPECT_EQ(std::get<Bitmap>(decoded).pixels, picture.pixels);
   EXPECT_EQ(taken, file.size());
+}
+
+using test::kGrey;
+using test::kGreyAlpha;
+using test::kPalette;
+using test::kRgb;
+using test::kRgba;
+using test::PngChunk;
+using test::PngPicture;
+
+Colour Grey(int v) { return Rgb(v, v, v); }
+
+std::string Palette(const std::vector<Colour>& entries) {
+  std::string data;
+  for (const Colour c : entries)
+    data += {static_cast<char>(RedOf(c)), static_cast<char>(GreenOf(c)), static_cast<char>(BlueOf(c))};
+  return PngChunk("PLTE", data);
+}
+
+// Entry i is (i, 255 - i, 3i mod 256).
+std::string RampPalette(int entries) {
+  std::vector<Colour> ramp;
+  for (int i = 0; i < entries; ++i) ramp.push_back(Rgb(i, 255 - i, 3 * i % 256));
+  return Palette(ramp);
+}
+
+struct ColourCase {
+  const char* name;
+  PngPicture picture;  // 3 x 2 pixels
+  std::string before;  // palette and transparency chunks
+  std::vector<Colour> expected;
+};
+
+const Colour kWhite = Grey(255);
+const Colour kBlack = Grey(0);
+
+std::vector<ColourCase> ColourCases() {
+  const std::string redTransparent = PngChunk("tRNS", std::string("\0\xFF\0\0\0\0", 6));
+  return {
+      {"grey 1", {3, 2, kGrey, 1, {1, 0, 1, 0, 1, 0}}, "", {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}},
+      {"grey 2",
+       {3, 2, kGrey, 2, {0, 1, 2, 3, 2, 1}},
+       "",
+       {Grey(0), Grey(85), Grey(170), Grey(255), Grey(170), Grey(85)}},
+      {"grey 4",
+       {3, 2, kGrey, 4, {0, 5, 15, 9, 10, 1}},
+       "",
+       {Grey(0), Grey(85), Grey(255), Grey(153), Grey(170), Grey(17)}},
+      {"grey 8",
+       {3, 2, kGrey, 8, {0, 128, 255, 17, 34, 200}},
+       "",
+       {Grey(0), Grey(128), Grey(255), Grey(17), Grey(34), Grey(200)}},
+      {"grey 16",
+       {3, 2, kGrey, 16, {0x0000, 0x12FF, 0xFFFF, 0x8000, 0x00FF, 0xABCD}},
+       "",
+       {Grey(0), Grey(0x12), Grey(0xFF), Grey(0x80), Grey(0), Grey(0xAB)}},
+      {"grey 8, grey 128 transparent",
+       {3, 2, kGrey, 8, {128, 0, 128, 255, 128, 7}},
+       PngChunk("tRNS", std::string("\0\x80", 2)),
+       {Grey(128), Grey(0), Grey(128), Grey(255), Grey(128), Grey(7)}},
+      {"rgb 8",
+       {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 250, 128, 7, 9, 9, 9}},
+       "",
+       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}},
+      {"rgb 8, red transparent",
+       {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 255, 0, 0, 9, 9, 9}},
+       redTransparent,
+       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(255, 0, 0), Rgb(9, 9, 9)}},
+      {"rgb 16",
+       {3,
+        2,
+        kRgb,
+        16,
+        {0xFF00, 0x0001, 0x80FF, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0x7F80, 0x8000, 0x00FF,
+         0xC3C3, 0x3C3C, 0x9999}},
+       "",
+       {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}},
+      {"palette 1",
+       {3, 2, kPalette, 1, {1, 0, 1, 0, 0, 1}},
+       Palette({Rgb(10, 20, 30), Rgb(200, 100, 50)}),
+       {Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(200, 100, 50)}},
+      {"palette 2, entry 0 transparent",
+       {3, 2, kPalette, 2, {0, 1, 2, 3, 2, 1}},
+       Palette({Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0)}) +
+           PngChunk("tRNS", std::string(1, '\0')),
+       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0), Rgb(0, 0, 255), Rgb(0, 255, 0)}},
+      {"palette 4 of 12 entries",
+       {3, 2, kPalette, 4, {11, 0, 5, 7, 3, 11}},
+       RampPalette(12),
+       {Rgb(11, 244, 33), Rgb(0, 255, 0), Rgb(5, 250, 15), Rgb(7, 248, 21), Rgb(3, 252, 9), Rgb(11, 244, 33)}},
+      {"palette 8 of 200 entries, two transparent",
+       {3, 2, kPalette, 8, {199, 0, 17, 100, 42, 1}},
+       RampPalette(200) + PngChunk("tRNS", std::string("\0\x80", 2)),
+       {Rgb(199, 56, 85), Rgb(0, 255, 0), Rgb(17, 238, 51), Rgb(100, 155, 44), Rgb(42, 213, 126), Rgb(1, 254, 3)}},
+      {"grey and alpha 8",
+       {3, 2, kGreyAlpha, 8, {10, 0, 20, 255, 30, 128, 40, 1, 50, 0, 60, 255}},
+       "",
+       {Grey(10), Grey(20), Grey(30), Grey(40), Grey(50), Grey(60)}},
+      {"grey and alpha 16",
+       {3, 2, kGreyAlpha, 16, {0x1234, 0, 0xFEDC, 0xFFFF, 0x00FF, 0x8000, 0xFF00, 1, 0x8080, 0, 0x0101, 0xFFFF}},
+       "",
+       {Grey(0x12), Grey(0xFE), Grey(0), Grey(0xFF), Grey(0x80), Grey(1)}},
+      {"rgba 8",
+       {3, 2, kRgba, 8, {255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 255, 128, 1, 2, 3, 0, 250, 128, 7, 9, 9, 9, 9, 255}},
+       "",
+       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}},
+      {"rgba 16",
+       {3, 2, kRgba, 16, {0xFF00, 0x0001, 0x80FF, 0, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x8000,
+                          0,      0,      0,      0, 0x7F80, 0x8000, 0x00FF, 0x1234, 0xC3C3, 0x3C3C, 0x9999, 0xFFFF}},
+       "",
+       {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}},
+  };
+}
+
+void ExpectPicture(const std::string& file, Size size, const std::vector<Colour>& expected) {
+  auto decoded = DecodePicture(file);
+  ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
+  const Bitmap& picture = std::get<Bitmap>(decoded);
+  ASSERT_EQ(picture.size, size);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(picture.pixels[i], expected[i])
+        << "pixel " << i % static_cast<std::size_t>(size.width) << "," << i / static_cast<std::size_t>(size.width);
+  }
+}
+
+// Every colour type at every bit depth, through each row filter, in one
+// image data chunk and in chunks of one byte, interlaced or not.
+TEST(PngFile, ReadsEveryColourTypeAndBitDepthIncludingPalettes) {
+  for (const ColourCase& c : ColourCases()) {
+    for (const test::PngFilter filter : {test::kNone, test::kSub, test::kUp, test::kAverage, test::kPaeth}) {
+      for (const bool interlaced : {false, true}) {
+        for (const std::size_t piece : {std::size_t{1} << 16, std::size_t{1}}) {
+          SCOPED_TRACE(testing::Message() << c.name << ", filter " << filter << (interlaced ? ", interlaced" : "")
+                                          << ", image data chunks of " << piece);
+          ExpectPicture(test::PngFileOf(c.picture, filter, interlaced, c.before, piece), {3, 2}, c.expected);
+        }
+      }
+    }
+  }
+}
+
+// Pictures large enough for every interlace pass, their pixels set by rule.
+TEST(PngFile, PutsEveryInterlacePassInItsPlace) {
+  struct Case {
+    const char* name;
+    test::PngColourType type;
+    int depth;
+    std::string before;
+    std::vector<unsigned> (*samples)(unsigned x, unsigned y);
+    Colour (*expected)(int x, int y);
+  };
+  const std::string palette = Palette({Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0)});
+  const Case cases[] = {
+      {"grey 1", kGrey, 1, "", [](unsigned x, unsigned y) { return std::vector<unsigned>{(x + y) % 2}; },
+       [](int x, int y) { return Grey((x + y) % 2 * 255); }},
+      {"palette 2", kPalette, 2, palette, [](unsigned x, unsigned y) { return std::vector<unsigned>{(x + 2 * y) % 4}; },
+       [](int x, int y) {
+         const Colour entries[] = {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0)};
+         return entries[(x + 2 * y) % 4];
+       }},
+      {"rgb 16", kRgb, 16, "",
+       [](unsigned x, unsigned y) {
+         return std::vector<unsigned>{x << 12 | 0xFF, y << 12, (x + y) << 8};
+       },
+       [](int x, int y) { return Rgb(x * 16, y * 16, x + y); }},
+  };
+  constexpr int kWidth = 13;
+  constexpr int kHeight = 11;
+  for (const Case& c : cases) {
+    PngPicture picture{kWidth, kHeight, c.type, c.depth, {}};
+    std::vector<Colour> expected;
+    for (unsigned y = 0; y < kHeight; ++y) {
+      for (unsigned x = 0; x < kWidth; ++x) {
+        for (const unsigned sample : c.samples(x, y)) picture.samples.push_back(sample);
+        expected.push_back(c.expected(static_cast<int>(x), static_cast<int>(y)));
+      }
+    }
+    for (const test::PngFilter filter : {test::kNone, test::kPaeth}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", filter " << filter);
+      ExpectPicture(test::PngFileOf(picture, filter, true, c.before), {kWidth, kHeight}, expected);
+    }
+  }
+}
+
+// Files that are damaged in one way each, and the reason given.
+TEST(PngFile, RefusesDamagedChunksAndImageData) {
+  const PngPicture rgb{3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 250, 128, 7, 9, 9, 9}};
+  const PngPicture indexed{3, 2, kPalette, 2, {0, 1, 2, 3, 2, 1}};
+  const std::string threeColours = Palette({Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)});
+  const std::string rows = test::Scanlines(rgb, test::kPaeth, false);
+  const std::string data = test::Compressed(rows);
+  const std::string good = test::PngFileWith(rgb, false, "", data);
+  auto flipped = [](std::string file, std::size_t at) {
+    file[at] = static_cast<char>(file[at] ^ 1);
+    return file;
+  };
+  std::string badAdler = data;
+  badAdler.back() = static_cast<char>(badAdler.back() ^ 1);
+  std::string unknownFilter = rows;
+  unknownFilter[0] = 5;
+  const std::string badText = flipped(PngChunk("tEXt", std::string("Title\0shot", 10)), 20);
+  const std::string presetDictionary = std::string("\x78\x20\0\0\0\1", 6) + data.substr(2);
+  const std::string secondHalf = PngChunk("IDAT", data.substr(10));
+  const std::pair<std::string, std::string> cases[] = {
+      {flipped(good, 29), "damaged PNG file (IHDR chunk fails its checksum)"},
+      {flipped(good, good.size() - 13), "damaged PNG file (IDAT chunk fails its checksum)"},
+      {flipped(good, good.size() - 1), "damaged PNG file (IEND chunk fails its checksum)"},
+      {test::PngFileWith(rgb, false, badText, data), "damaged PNG file (tEXt chunk fails its checksum)"},
+      {test::PngFileWith(rgb, false, "", badAdler),
+       "damaged or unsupported PNG file (image data: incorrect data check)"},
+      {test::PngFileWith(rgb, false, "", data.substr(0, data.size() - 4)),
+       "damaged or unsupported PNG file (image data cut short)"},
+      {test::PngFileWith(rgb, false, "", test::Compressed(rows + '\0')),
+       "damaged or unsupported PNG file (more image data than the picture holds)"},
+      {test::PngFileWith(rgb, false, "", test::Compressed(rows + std::string(1 << 20, '\0'))),
+       "damaged or unsupported PNG file (more image data than the picture holds)"},
+      {test::PngFileWith(rgb, false, "", data + "more"),
+       "damaged or unsupported PNG file (more image data than the picture holds)"},
+      {test::PngFileWith(rgb, false, "", test::Compressed(unknownFilter)),
+       "damaged or unsupported PNG file (unknown row filter)"},
+      {test::PngFileWith(rgb, false, "", presetDictionary),
+       "damaged or unsupported PNG file (image data cannot be inflated)"},
+      {test::PngFileOf(indexed, test::kNone, false, threeColours),
+       "damaged or unsupported PNG file (palette index beyond the palette)"},
+      {test::PngFileOf(indexed, test::kNone, false), "damaged PNG file (no palette before the image data)"},
+      {test::PngFileOf(indexed, test::kNone, false, PngChunk("PLTE", std::string(10, '\x7F'))),
+       "damaged PNG file (palette of a wrong length)"},
+      {test::PngFileOf(indexed, test::kNone, false, RampPalette(5)), "damaged PNG file (palette of a wrong length)"},
+      {test::PngFileOf(indexed, test::kNone, false, threeColours + threeColours),
+       "damaged PNG file (more than one palette)"},
+      {test::PngFileWith(rgb, false, PngChunk("IHDR", test::HeaderData(rgb, false)), data),
+       "damaged PNG file (more than one header chunk)"},
+      {test::PngFileWith(rgb, false, PngChunk("ABCD", ""), data), "unsupported PNG file (unknown critical chunk ABCD)"},
+      {test::PngFileWith(rgb, false, PngChunk("ab1d", ""), data), "damaged PNG file (chunk of no valid type)"},
+      {test::PngFileWith(rgb, false, "", ""), "damaged PNG file (no image data)"},
+      {test::PngFileWith(rgb, false, "", data.substr(0, 10)).substr(0, 33 + 22) + PngChunk("tEXt", "a") + secondHalf +
+           PngChunk("IEND", ""),
+       "damaged PNG file (image data chunks apart)"},
+      {good.substr(0, good.size() - 12) + PngChunk("IEND", "x"), "damaged PNG file (end chunk not empty)"},
+  };
+  for (const auto& [file, reason] : cases) {
+    auto decoded = DecodePicture(file);
+    const std::string* refusal = std::get_if<std::string>(&decoded);
+    EXPECT_EQ(refusal ? *refusal : "(read as a picture)", reason);
+  }
 }
 
 }  // namespace
