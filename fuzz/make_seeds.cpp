@@ -15,6 +15,7 @@
 #include "platform/png_file.h"
 #include "random_boards.h"
 #include "settings/settings_text.h"
+#include "tests/inspect/png_fixture.h"
 
 namespace gw::fuzz {
 namespace {
@@ -133,6 +134,76 @@ void BitmapSeeds(const fs::path& folder) {
   Write(folder, "pause_gate.png", ScreenCheckPicture(kScreenChecks[13], {0, 0}, {60, 560}, true));
 }
 
+// PNG files for the reader's every path: each colour type and bit depth,
+// interlaced or not, through each row filter, in image data chunks of 16
+// bytes; then files damaged in each way it names.
+std::string PngSeed(const test::PngPicture& picture, test::PngFilter filter, bool interlaced) {
+  std::string before;
+  if (picture.colourType == test::kPalette) {
+    std::string entries;
+    for (int i = 0; i < 1 << picture.bitDepth; ++i)
+      entries += {static_cast<char>(i * 40), static_cast<char>(255 - i), static_cast<char>(i * 7)};
+    before = test::PngChunk("PLTE", entries) + test::PngChunk("tRNS", std::string("\0\x80", 2));
+  }
+  return test::PngFileOf(picture, filter, interlaced, before, 16);
+}
+
+test::PngPicture PngPattern(test::PngColourType type, int depth) {
+  test::PngPicture picture{9, 6, type, depth, {}};
+  const int count = 9 * 6 * test::SamplesPerPixel(type);
+  for (int i = 0; i < count; ++i) picture.samples.push_back(static_cast<unsigned>(i * 37 + i / 5) % (1u << depth));
+  return picture;
+}
+
+void PngSeeds(const fs::path& folder) {
+  struct Kind {
+    const char* name;
+    test::PngColourType type;
+    int depth;
+    test::PngFilter filter;
+    bool interlaced;
+  };
+  const Kind kinds[] = {
+      {"grey1", test::kGrey, 1, test::kSub, false},
+      {"grey2_interlaced", test::kGrey, 2, test::kUp, true},
+      {"grey4", test::kGrey, 4, test::kAverage, false},
+      {"grey16", test::kGrey, 16, test::kPaeth, false},
+      {"rgb8_interlaced", test::kRgb, 8, test::kAverage, true},
+      {"rgb16", test::kRgb, 16, test::kUp, false},
+      {"palette1", test::kPalette, 1, test::kNone, false},
+      {"palette2", test::kPalette, 2, test::kPaeth, false},
+      {"palette4_interlaced", test::kPalette, 4, test::kSub, true},
+      {"palette8", test::kPalette, 8, test::kUp, false},
+      {"grey_alpha8", test::kGreyAlpha, 8, test::kSub, false},
+      {"grey_alpha16_interlaced", test::kGreyAlpha, 16, test::kPaeth, true},
+      {"rgba8", test::kRgba, 8, test::kPaeth, false},
+      {"rgba16_interlaced", test::kRgba, 16, test::kAverage, true},
+  };
+  for (const Kind& k : kinds) {
+    const std::string file = PngSeed(PngPattern(k.type, k.depth), k.filter, k.interlaced);
+    Write(folder, std::string("png_") + k.name + ".png", WithOrigin(file, {0, 0}, kAnnotate | kAsPng));
+  }
+  const test::PngPicture rgb = PngPattern(test::kRgb, 8);
+  const std::string rows = test::Scanlines(rgb, test::kPaeth, false);
+  const std::string data = test::Compressed(rows);
+  std::string badChecksum = test::PngFileWith(rgb, false, "", data);
+  badChecksum[badChecksum.size() - 13] ^= 1;  // the image data chunk's checksum
+  std::string badAdler = data;
+  badAdler.back() ^= 1;
+  const std::pair<const char*, std::string> damaged[] = {
+      {"bad_chunk_checksum", badChecksum},
+      {"bad_stream_checksum", test::PngFileWith(rgb, false, "", badAdler)},
+      {"more_image_data", test::PngFileWith(rgb, false, "", test::Compressed(rows + std::string(64, '\0')))},
+      {"less_image_data", test::PngFileWith(rgb, false, "", test::Compressed(rows.substr(0, rows.size() / 2)))},
+      {"stream_cut_short", test::PngFileWith(rgb, false, "", data.substr(0, data.size() - 4))},
+      {"index_beyond_palette", test::PngFileOf(PngPattern(test::kPalette, 2), test::kNone, false,
+                                               test::PngChunk("PLTE", std::string(6, '\x40')))},
+  };
+  for (const auto& [name, file] : damaged) {
+    Write(folder, std::string("png_") + name + ".png", WithOrigin(file, {0, 0}, kSearch));
+  }
+}
+
 // --- play_turn: see the input layout in play_turn_fuzzer.cpp.
 
 struct TurnSeed {
@@ -221,6 +292,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path corpus = argv[1];
   gw::fuzz::SettingsSeeds(corpus / "settings_file");
   gw::fuzz::BitmapSeeds(corpus / "bitmap_file");
+  gw::fuzz::PngSeeds(corpus / "bitmap_file");
   gw::fuzz::PlayTurnSeeds(corpus / "play_turn");
   return 0;
 }
