@@ -36,9 +36,9 @@ ScreenCopy RandomPixels() {
 void Search(benchmark::State& state, const ScreenCopy& copy) {
   std::size_t found = 0;
   for (auto _ : state) {
-    const std::vector<inspect::Fit> fits = inspect::FindGame(copy);
-    found = fits.size();
-    benchmark::DoNotOptimize(fits.data());
+    const inspect::GameSearch search = inspect::FindGame(copy);
+    found = search.places.size();
+    benchmark::DoNotOptimize(search.places.data());
   }
   state.counters["places"] = static_cast<double>(found);
 }

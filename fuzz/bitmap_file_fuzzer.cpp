@@ -61,7 +61,7 @@ void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size 
 }
 
 void CheckSearch(const ScreenCopy& copy) {
-  for (const inspect::Fit& fit : inspect::FindGame(copy)) {
+  for (const inspect::Fit& fit : inspect::FindGame(copy).places) {
     const ScreenCheck& check = *fit.decision.check;
     GW_FUZZ_CHECK(check.action != CheckAction::Gate || fit.decision.boardVisible);
     for (const SamplePoint& point : {check.first, check.second}) {

@@ -1,11 +1,14 @@
 #pragma once
 // Screenshots made of the practice game's own pages: a page rendered as the
 // game shows it, pasted into a larger picture at any origin (clipped at the
-// picture's edges), as a screenshot tool would save it.
+// picture's edges), as a screenshot tool would save it; and pictures of one
+// plain colour.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "engine/game_area.h"
+#include "engine/screen_checks.h"
 #include "engine/screen_copy.h"
 #include "platform/bitmap_file.h"
 #include "practice_game/render_page.h"
@@ -28,9 +31,24 @@ inline practice::PageState RandomBoardPage(std::uint64_t seed) {
   return page;
 }
 
-inline Bitmap Canvas(Size size) {
+inline Bitmap Plain(Size size, Colour colour) {
   return {size,
-          std::vector<Colour>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), kDesktop)};
+          std::vector<Colour>(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height), colour)};
+}
+
+inline Bitmap Canvas(Size size) { return Plain(size, kDesktop); }
+
+// Every colour a screen check's point looks for, once each.
+inline std::vector<Colour> CheckColours() {
+  std::vector<Colour> colours;
+  for (const ScreenCheck& check : kScreenChecks) {
+    for (const SamplePoint& p : {check.first, check.second}) {
+      for (const Colour c : {p.reference, p.hasAlternative ? p.alternative : p.reference}) {
+        if (std::ranges::find(colours, c) == colours.end()) colours.push_back(c);
+      }
+    }
+  }
+  return colours;
 }
 
 inline void Paste(Bitmap& canvas, const practice::PageImage& page, Point origin) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/screen_checks.h"
@@ -15,6 +17,7 @@
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/inspect_command.h"
+#include "tools/inspect/screen_scan.h"
 
 namespace gw::inspect {
 namespace {
@@ -65,7 +68,7 @@ const BoardCase kBoards[] = {
 TEST(GameSearch, FindsABoardWhereverItLies) {
   for (const BoardCase& c : kBoards) {
     SCOPED_TRACE(c.name);
-    const std::vector<Fit> fits = FindGame(CopyOf(BoardsAt({c.origin})));
+    const std::vector<Fit> fits = FindGame(CopyOf(BoardsAt({c.origin}))).places;
     ASSERT_EQ(fits.size(), 1u);
     EXPECT_EQ(fits[0].origin, c.origin);
     EXPECT_TRUE(fits[0].decision.boardVisible);
@@ -117,7 +120,7 @@ TEST(GameSearch, ListsEveryPlaceWhenSeveralFitAndNoneWhenNothingDoes) {
       if (visible) expected.push_back(origin);
     }
     std::vector<Point> found;
-    for (const Fit& fit : FindGame(CopyOf(canvas))) found.push_back(fit.origin);
+    for (const Fit& fit : FindGame(CopyOf(canvas)).places) found.push_back(fit.origin);
     EXPECT_EQ(found, expected);
 
     const std::string path = dir.Write("shot.png", FileOf(canvas, true));
@@ -153,12 +156,210 @@ TEST(GameSearch, FindsEachDialogueAmongThePlacesThatFit) {
     page.row = dialogue.row;
     Bitmap canvas = test::Canvas(kScreen);
     test::Paste(canvas, practice::RenderPage(page), {301, 200});
-    const std::vector<Fit> fits = FindGame(CopyOf(canvas));
+    const std::vector<Fit> fits = FindGame(CopyOf(canvas)).places;
     const bool offered = std::ranges::any_of(fits, [&](const Fit& fit) {
       return RowNumber(*fit.decision.check) == dialogue.row && !fit.decision.boardVisible;
     });
     EXPECT_TRUE(offered);
+    // A textured panel matches here and there: its pieces are one place.
+    for (std::size_t i = 0; i < fits.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const bool overlap =
+            std::abs(fits[i].origin.x - fits[j].origin.x) < 848 && std::abs(fits[i].origin.y - fits[j].origin.y) < 600;
+        EXPECT_FALSE(overlap && fits[i].decision.check == fits[j].decision.check)
+            << Text(fits[i].origin) << " and " << Text(fits[j].origin);
+      }
+    }
   }
+}
+
+// A board page whose jewels happen to carry the colours of a dialogue's two
+// points, for a game area `at` from the page's origin.
+practice::PageImage BoardMatching(int row, Point at) {
+  practice::PageImage page = practice::RenderPage(test::RandomBoardPage(3));
+  const ScreenCheck& check = kScreenChecks[static_cast<std::size_t>(row - 1)];
+  for (const SamplePoint& p : {check.first, check.second}) {
+    page.Set({at.x + p.offset.x, at.y + p.offset.y}, p.reference);
+  }
+  return page;
+}
+
+TEST(GameSearch, ABoardOutweighsDialoguesOnItsOwnJewels) {
+  struct Case {
+    const char* name;
+    int row;
+    Point at;  // where the chance dialogue's game area would lie, from the board's
+  };
+  const Case cases[] = {
+      {"Okay!", 2, {50, 0}},
+      {"< back <", 8, {300, 200}},
+      {"Continue", 9, {40, 60}},
+      {"No", 11, {20, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap canvas = test::Canvas(kScreen);
+    test::Paste(canvas, BoardMatching(c.row, c.at), {301, 200});
+    const std::vector<Fit> fits = FindGame(CopyOf(canvas)).places;
+    ASSERT_EQ(fits.size(), 1u);
+    EXPECT_EQ(fits[0].origin, (Point{301, 200}));
+    EXPECT_TRUE(fits[0].decision.boardVisible);
+  }
+}
+
+// A dialogue beside a board, whatever the fit of its button, is no piece of it.
+TEST(GameSearch, ADialogueBesideABoardIsAPlaceOfItsOwn) {
+  practice::PageState dialogue = test::RandomBoardPage(4);
+  dialogue.row = 2;
+  Bitmap canvas = test::Canvas(kScreen);
+  test::Paste(canvas, practice::RenderPage(test::RandomBoardPage(3)), {10, 200});
+  test::Paste(canvas, practice::RenderPage(dialogue), {862, 200});
+  const std::vector<Fit> fits = FindGame(CopyOf(canvas)).places;
+  EXPECT_TRUE(std::ranges::any_of(fits, [](const Fit& f) {
+    return f.decision.boardVisible && f.origin == Point{10, 200};
+  }));
+  EXPECT_TRUE(std::ranges::any_of(fits, [](const Fit& f) { return RowNumber(*f.decision.check) == 2; }));
+}
+
+// The "Okay!" checks fit the "Continue Game" button where their game areas
+// would lie mostly above the picture: the one place on it is the dialogue.
+TEST(GameSearch, PlacesMostlyOffThePictureAreNoRivals) {
+  test::TempFolder dir;
+  for (const int top : {-100, -120}) {
+    SCOPED_TRACE(top);
+    practice::PageState page = test::RandomBoardPage(5);
+    page.row = 1;
+    Bitmap canvas = test::Canvas(kScreen);
+    test::Paste(canvas, practice::RenderPage(page), {301, top});
+    const std::vector<Fit> fits = FindGame(CopyOf(canvas)).places;
+    ASSERT_EQ(fits.size(), 1u);
+    EXPECT_EQ(RowNumber(*fits[0].decision.check), 1);
+    EXPECT_EQ(fits[0].origin.y, top);
+    const Outcome json = Inspect({dir.Write("top.bmp", EncodeBitmap(canvas)), "--json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"screen\": \"Continue Game\""), std::string::npos) << json.out;
+  }
+}
+
+// A plain picture of any colour the checks look for fits everywhere or
+// nowhere, which places no game; the search keeps no growing list for it.
+TEST(GameSearch, APlainPictureHoldsNoGame) {
+  for (const Colour colour : test::CheckColours()) {
+    SCOPED_TRACE(colour);
+    const GameSearch search = FindGame(CopyOf(test::Plain({1000, 700}, colour)));
+    EXPECT_TRUE(search.places.empty());
+    EXPECT_FALSE(search.refused);
+  }
+}
+
+// Pictures no screenshot looks like: thousands of separate places, or the
+// pause button and the board's edge over a wide area.
+TEST(GameSearch, APictureOfTooManyPlacesIsRefused) {
+  Bitmap backLinks = test::Canvas({660, 200});
+  for (int y = 0; y < 192; y += 3) {
+    for (int x = 0; x < 650; x += 10) {
+      backLinks.pixels[static_cast<std::size_t>(y * 660 + x)] = kScreenChecks[7].first.reference;
+      backLinks.pixels[static_cast<std::size_t>(y * 660 + x + 8)] = Rgb(255, 255, 255);
+    }
+  }
+  Bitmap gates = test::Canvas({700, 650});
+  for (int y = 0; y < 650; ++y) {
+    for (int x = 0; x < 650; ++x) {
+      const bool pause = y < 100 && (x < 200 || (x >= 400 && x < 600));
+      const bool edge = y >= 543;
+      if (pause || edge)
+        gates.pixels[static_cast<std::size_t>(y * 700 + x)] = pause ? Rgb(22, 67, 245) : Rgb(255, 255, 254);
+    }
+  }
+  struct Case {
+    const char* name;
+    const Bitmap& picture;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"4160 back links", backLinks,
+       "gemwright-inspect: the game's screens fit more than 4096 places in the picture; give the game's origin with "
+       "--origin X,Y\n"},
+      {"40000 origins of the gate", gates,
+       "gemwright-inspect: the pause button and the board's edge fit more than 32768 origins in the picture; give the "
+       "game's origin with --origin X,Y\n"},
+  };
+  test::TempFolder dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome o = Inspect({dir.Write("many.bmp", EncodeBitmap(c.picture))});
+    EXPECT_EQ(o.status, kUsageError);
+    EXPECT_EQ(o.err, c.error);
+    EXPECT_TRUE(o.out.empty());
+  }
+}
+
+// The colours the screen checks look for, also a little off in one channel:
+// within, at and past the edge of the tolerances (5 and 7); white and the
+// desktop.
+std::vector<Colour> SpeckleColours() {
+  std::vector<Colour> colours = {Rgb(255, 255, 255), test::kDesktop};
+  int channel = 0;
+  for (const Colour c : test::CheckColours()) {
+    for (const int off : {0, 4, 5, 6, 7}) {
+      std::array<int, 3> rgb = {RedOf(c), GreenOf(c), BlueOf(c)};
+      int& value = rgb[static_cast<std::size_t>(channel++ % 3)];
+      value = value >= off ? value - off : value + off;
+      colours.push_back(Rgb(rgb[0], rgb[1], rgb[2]));
+    }
+  }
+  return colours;
+}
+
+Bitmap Speckled(Size size, std::uint64_t seed) {
+  const std::vector<Colour> colours = SpeckleColours();
+  practice::GameRandom random(seed);
+  Bitmap picture = test::Canvas(size);
+  for (Colour& pixel : picture.pixels) pixel = colours[static_cast<std::size_t>(random.Below(int(colours.size())))];
+  return picture;
+}
+
+// The scan reads the picture its own way, once per pixel; at every origin it
+// must say what a turn says there.
+TEST(ScreenScan, AgreesWithTheTurnAtEveryOrigin) {
+  practice::PageState dialogue = test::RandomBoardPage(9);
+  dialogue.row = 8;
+  Bitmap pages = test::Canvas({900, 620});
+  test::Paste(pages, practice::RenderPage(dialogue), {-30, 40});
+  test::Paste(pages, practice::RenderPage(test::RandomBoardPage(9)), {400, -20});
+  struct Case {
+    const char* name;
+    Bitmap picture;
+  };
+  const Case cases[] = {
+      {"speckles", Speckled({150, 90}, 1)},
+      {"a wide strip of speckles", Speckled({700, 12}, 2)},
+      {"a tall strip of speckles", Speckled({9, 640}, 3)},
+      {"one white pixel", {{1, 1}, {Rgb(255, 255, 255)}}},
+      {"pages cut by the edges", pages},
+  };
+  std::size_t fits = 0;  // so that the cases are seen to hold some
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScreenCopy copy = CopyOf(c.picture);
+    ScreenScan scan(copy);
+    const Rect origins = scan.Origins();
+    std::size_t differ = 0;
+    for (std::int32_t y = origins.top; y < origins.bottom; ++y) {
+      const std::vector<std::uint8_t>& row = scan.NextRow();
+      for (std::int32_t x = origins.left; x < origins.right; ++x) {
+        const ScreenDecision turn = RecogniseScreen(copy, {x, y});
+        const ScreenCheck& check = *turn.check;
+        const bool fit = (check.action != CheckAction::Gate || turn.boardVisible) &&
+                         copy.Area().Contains({x + check.first.offset.x, y + check.first.offset.y}) &&
+                         copy.Area().Contains({x + check.second.offset.x, y + check.second.offset.y});
+        fits += fit;
+        differ += row[static_cast<std::size_t>(x - origins.left)] != (fit ? RowNumber(check) : 0);
+      }
+    }
+    EXPECT_EQ(differ, 0u);
+  }
+  EXPECT_GT(fits, 100u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,7 +114,31 @@ TEST_F(InspectTest, BadInputGivesOneLineAndStatusTwo) {
     EXPECT_EQ(Run(args), kUsageError);
     EXPECT_TRUE(out.str().empty());
     EXPECT_TRUE(err.str().starts_with("gemwright-inspect: ")) << err.str();
+    EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
   }
+}
+
+TEST_F(InspectTest, AUsageErrorIsOneLine) {
+  const std::string good = Write("good.bmp", EncodeBitmap(Screen({0, 0}, nullptr)));
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{},
+       "gemwright-inspect: no picture file given; usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] "
+       "[--annotate OUT.bmp|OUT.png]\n"},
+      {{good, "--frobnicate"}, "gemwright-inspect: unknown or incomplete option --frobnicate\n"},
+      {{good, "--origin", "0,0", "--annotate", "--json"},
+       "gemwright-inspect: --annotate takes a file name, not the option --json\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), kUsageError);
+    EXPECT_EQ(err.str(), c.err);
+  }
+  // The option is not taken for the annotated copy's name.
+  EXPECT_FALSE(fs::exists("--json"));
+  fs::remove("--json");
 }
 
 TEST(InspectOptions, OriginTakesTwoWhole32BitNumbers) {

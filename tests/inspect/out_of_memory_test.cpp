@@ -1,44 +1,58 @@
 // gemwright-inspect when memory runs out: a picture larger than the memory
-// left is refused with a message and status 2, never an abort. Allocations
-// above a limit fail here, as they would on a machine short of memory; the
-// sanitizers' own allocator aborts instead of failing, so this executable
-// replaces the global allocation functions for itself.
+// left is refused with a message and status 2, never an abort, and the
+// search for the game needs less than the picture itself. Allocations past a
+// limit on the bytes held fail here, as they would on a machine short of
+// memory; the sanitizers' own allocator aborts instead of failing, so this
+// executable replaces the global allocation functions for itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <sstream>
 
 #include "platform/bitmap_file.h"
+#include "tests/inspect/game_canvas.h"
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/inspect_command.h"
 
 namespace {
 
-std::size_t gAllocationLimit = static_cast<std::size_t>(-1);
+constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
+std::size_t gLimit = kUnlimited;  // bytes that may be held at once
+std::size_t gHeld = 0;
+
+// Each block starts with its size, at the alignment malloc gives.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 void* Allocate(std::size_t size) {
-  if (size > gAllocationLimit) return nullptr;
-  return std::malloc(size == 0 ? 1 : size);
+  if (size > gLimit - std::min(gLimit, gHeld)) return nullptr;
+  void* block = std::malloc(size + kHeader);
+  if (block == nullptr) return nullptr;
+  *static_cast<std::size_t*>(block) = size;
+  gHeld += size;
+  return static_cast<char*>(block) + kHeader;
+}
+
+void Free(void* p) {
+  if (p == nullptr) return;
+  void* block = static_cast<char*>(p) - kHeader;
+  gHeld -= *static_cast<std::size_t*>(block);
+  std::free(block);
 }
 
 }  // namespace
-
-// GCC takes these for the library's own functions and sees free() given what
-// operator new returned, which is what they are for.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
 
 void* operator new(std::size_t size) {
   if (void* p = Allocate(size)) return p;
   throw std::bad_alloc();
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { Free(p); }
+void operator delete(void* p, std::size_t) noexcept { Free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { Free(p); }
 
 namespace gw::inspect {
 namespace {
@@ -56,11 +70,44 @@ TEST(InspectMemory, APictureBeyondTheMemoryLeftIsRefused) {
   std::filesystem::resize_file(dir.Path("large.bmp"), 54 + std::uintmax_t{8192} * 3 * 4096);
 
   std::ostringstream out, err;
-  gAllocationLimit = std::size_t{64} << 20;
+  gLimit = gHeld + (std::size_t{64} << 20);
   const int status = RunInspect({path, "--origin", "0,0"}, out, err);
-  gAllocationLimit = static_cast<std::size_t>(-1);
+  gLimit = kUnlimited;
   EXPECT_EQ(status, kUsageError);
   EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory for the picture in " + path + "\n");
+  EXPECT_TRUE(out.str().empty());
+}
+
+// With the bytes held at once kept to twice the picture's pixels, a plain
+// picture of any colour a check looks for is searched to its end.
+TEST(InspectMemory, TheSearchNeedsLessThanThePicture) {
+  test::TempFolder dir;
+  constexpr Size kSize{1000, 700};
+  const std::size_t pixelBytes = std::size_t{kSize.width} * kSize.height * sizeof(Colour);
+  for (const Colour colour : test::CheckColours()) {
+    SCOPED_TRACE(colour);
+    const std::string path = dir.Write("plain.bmp", EncodeBitmap(test::Plain(kSize, colour)));
+    std::ostringstream out, err;
+    gLimit = gHeld + 2 * pixelBytes;
+    const int status = RunInspect({path}, out, err);
+    gLimit = kUnlimited;
+    EXPECT_EQ(status, kUsageError);
+    EXPECT_EQ(err.str(), "gemwright-inspect: game not found in the picture\n");
+  }
+}
+
+// Short of memory for the search itself: a message, not an abort.
+TEST(InspectMemory, ASearchBeyondTheMemoryLeftIsRefused) {
+  test::TempFolder dir;
+  constexpr Size kSize{1000, 700};
+  const std::size_t pixelBytes = std::size_t{kSize.width} * kSize.height * sizeof(Colour);
+  const std::string path = dir.Write("plain.bmp", EncodeBitmap(test::Canvas(kSize)));
+  std::ostringstream out, err;
+  gLimit = gHeld + pixelBytes + pixelBytes / 8;
+  const int status = RunInspect({path}, out, err);
+  gLimit = kUnlimited;
+  EXPECT_EQ(status, kUsageError);
+  EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory to search the picture in " + path + "\n");
   EXPECT_TRUE(out.str().empty());
 }
 

@@ -2,139 +2,125 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <cstdlib>
+#include <iterator>
+#include <numeric>
 
-#include "engine/board_reading.h"
-#include "engine/colour_match.h"
+#include "engine/game_area.h"
+#include "tools/inspect/place_groups.h"
+#include "tools/inspect/screen_scan.h"
 
 namespace gw::inspect {
 
 namespace {
 
-// A first sample point's colours, shared by several screen checks; one pass
-// over the picture tries each such colour once per pixel.
-struct Probe {
-  SamplePoint colours;
-  std::int16_t tolerance;
-  std::vector<Point> offsets;  // of the first point, from the origin
-};
+const ScreenCheck& CheckOf(const Place& place) { return kScreenChecks[place.screen - 1u]; }
 
-std::vector<Probe> Probes() {
-  std::vector<Probe> probes;
-  for (const ScreenCheck& check : kScreenChecks) {
-    const SamplePoint& p = check.first;
-    auto same = std::ranges::find_if(probes, [&](const Probe& probe) {
-      const SamplePoint& q = probe.colours;
-      return q.reference == p.reference && q.hasAlternative == p.hasAlternative &&
-             (!p.hasAlternative || q.alternative == p.alternative) && probe.tolerance == check.tolerance;
-    });
-    if (same == probes.end()) same = probes.insert(probes.end(), Probe{p, check.tolerance, {}});
-    if (std::ranges::find(same->offsets, p.offset) == same->offsets.end()) same->offsets.push_back(p.offset);
-  }
-  return probes;
+// A board whose cells read; any other place stands on two points.
+bool ReadsBoard(const Place& place) { return place.evidence > kPointEvidence; }
+
+bool AreasOverlap(Point a, Point b) {
+  return std::abs(std::int64_t{a.x} - b.x) < kGameArea.width && std::abs(std::int64_t{a.y} - b.y) < kGameArea.height;
 }
 
-bool Matches(Colour pixel, const Probe& probe) {
-  const SamplePoint& p = probe.colours;
-  return ColoursMatch(pixel, p.reference, probe.tolerance) ||
-         (p.hasAlternative && ColoursMatch(pixel, p.alternative, probe.tolerance));
+// Wherever the place fits, its game area would overlap the board's.
+bool OverBoard(const Place& place, const Place& board) {
+  const Rect& o = place.origins;
+  return AreasOverlap({o.left, o.top}, board.best) && AreasOverlap({o.right - 1, o.bottom - 1}, board.best);
 }
 
-Point Add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+bool MostlyOff(const Place& place, const Rect& picture) {
+  const Point o = place.best;
+  const std::int64_t width = std::min<std::int64_t>(std::int64_t{o.x} + kGameArea.width, picture.right) -
+                             std::max<std::int64_t>(o.x, picture.left);
+  const std::int64_t height = std::min<std::int64_t>(std::int64_t{o.y} + kGameArea.height, picture.bottom) -
+                              std::max<std::int64_t>(o.y, picture.top);
+  return 2 * width * height < std::int64_t{kGameArea.width} * kGameArea.height;
+}
 
-bool ReadingOrder(Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
-
-// Every origin whose screen check's first point lies on a pixel of its colour.
-std::vector<Point> CandidateOrigins(const ScreenCopy& copy) {
-  const std::vector<Probe> probes = Probes();
-  const Rect& area = copy.Area();
-  std::vector<Point> origins;
-  for (std::int32_t y = area.top; y < area.bottom; ++y) {
-    for (std::int32_t x = area.left; x < area.right; ++x) {
-      const Colour pixel = copy.PixelAt({x, y});
-      for (const Probe& probe : probes) {
-        if (!Matches(pixel, probe)) continue;
-        for (const Point offset : probe.offsets) origins.push_back({x - offset.x, y - offset.y});
-      }
+// Places of two points and one screen whose game areas overlap are pieces of
+// one dialogue (a textured panel matches here and there), not two games.
+std::vector<Place> Joined(const std::vector<Place>& places) {
+  std::vector<std::size_t> group(places.size());
+  std::iota(group.begin(), group.end(), std::size_t{0});
+  const auto root = [&](std::size_t i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const Place& a = places[i];
+      const Place& b = places[j];
+      if (ReadsBoard(a) || ReadsBoard(b) || a.screen != b.screen || !AreasOverlap(a.best, b.best)) continue;
+      const std::size_t ra = root(i);
+      const std::size_t rb = root(j);
+      group[std::max(ra, rb)] = std::min(ra, rb);
     }
   }
-  std::ranges::sort(origins, ReadingOrder);
-  origins.erase(std::unique(origins.begin(), origins.end()), origins.end());
-  return origins;
-}
-
-int BoardEvidence(const ScreenCopy& copy, Point origin) {
-  const BoardReading board = ReadBoard(copy, origin);
-  int cells = 0;
-  for (int x = 1; x <= kBoardSize; ++x) {
-    for (int y = 1; y <= kBoardSize; ++y) cells += board.DecidedBy[x][y] != kNoTest || board.Blocked[x][y];
-  }
-  return cells;
-}
-
-// The origin's fit, when a screen is recognised there with both its points on the picture.
-std::optional<Fit> FitAt(const ScreenCopy& copy, Point origin) {
-  const ScreenDecision decision = RecogniseScreen(copy, origin);
-  if (decision.check->action == CheckAction::Gate && !decision.boardVisible) return std::nullopt;
-  const Rect& area = copy.Area();
-  if (!area.Contains(Add(origin, decision.check->first.offset)) ||
-      !area.Contains(Add(origin, decision.check->second.offset))) {
-    return std::nullopt;
-  }
-  const int cells = decision.boardVisible ? BoardEvidence(copy, origin) : 0;
-  return Fit{origin, decision, 2 + cells, 0};
-}
-
-// One number per point, for looking neighbours up.
-std::uint64_t Key(Point p) {
-  return std::uint64_t{static_cast<std::uint32_t>(p.y)} << 32 | static_cast<std::uint32_t>(p.x);
-}
-
-// Groups the fits (in reading order) into neighbours of one screen, each
-// given by its strongest; the result stays in reading order.
-std::vector<Fit> Strongest(const std::vector<Fit>& fits) {
-  std::unordered_map<std::uint64_t, std::size_t> at;
-  for (std::size_t i = 0; i < fits.size(); ++i) at.emplace(Key(fits[i].origin), i);
-  std::vector<bool> seen(fits.size(), false);
-  std::vector<Fit> groups;
-  for (std::size_t start = 0; start < fits.size(); ++start) {
-    if (seen[start]) continue;
-    seen[start] = true;
-    std::vector<std::size_t> group = {start};
-    for (std::size_t n = 0; n < group.size(); ++n) {
-      const Fit& fit = fits[group[n]];
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          const auto next = at.find(Key({fit.origin.x + dx, fit.origin.y + dy}));
-          if (next == at.end() || seen[next->second] || fits[next->second].decision.check != fit.decision.check) {
-            continue;
-          }
-          seen[next->second] = true;
-          group.push_back(next->second);
-        }
-      }
+  std::vector<Place> joined;
+  std::vector<std::size_t> at(places.size());
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const std::size_t r = root(i);
+    if (r == i) {
+      at[i] = joined.size();
+      joined.push_back(places[i]);
+    } else {
+      Merge(joined[at[r]], places[i]);
     }
-    std::ranges::sort(group);  // reading order, as the fits are
-    Fit best = fits[group.front()];
-    for (const std::size_t i : group) {
-      if (fits[i].evidence > best.evidence) best = fits[i];
-    }
-    best.alike = static_cast<std::size_t>(
-        std::ranges::count_if(group, [&](std::size_t i) { return fits[i].evidence == best.evidence; }) - 1);
-    groups.push_back(best);
   }
-  std::ranges::sort(groups, [](const Fit& a, const Fit& b) { return ReadingOrder(a.origin, b.origin); });
-  return groups;
+  return joined;
+}
+
+Fit FitOf(const Place& place) {
+  const ScreenCheck& check = CheckOf(place);
+  return {place.best, {&check, check.action == CheckAction::Gate}, place.evidence, place.alike};
+}
+
+// A place of two points is no rival to a board it would overlap wherever it
+// fits: two games cannot overlap, and a board's jewels match two points by
+// chance. A place mostly off the picture counts only when nothing else does.
+std::vector<Fit> Weighed(std::vector<Place> places, const Rect& picture) {
+  std::vector<Place> boards;
+  std::ranges::copy_if(places, std::back_inserter(boards), ReadsBoard);
+  std::erase_if(places, [&](const Place& p) {
+    return !ReadsBoard(p) && std::ranges::any_of(boards, [&](const Place& board) { return OverBoard(p, board); });
+  });
+  places = Joined(places);
+  const auto mostlyOff = [&](const Place& p) { return MostlyOff(p, picture); };
+  if (!std::ranges::all_of(places, mostlyOff)) std::erase_if(places, mostlyOff);
+  std::ranges::sort(places, [](const Place& a, const Place& b) { return ReadingOrder(a.best, b.best); });
+  std::vector<Fit> fits;
+  for (const Place& place : places) fits.push_back(FitOf(place));
+  return fits;
+}
+
+std::string Refusal(const std::string& what, std::size_t limit, const char* kind) {
+  return what + " more than " + std::to_string(limit) + " " + kind +
+         " in the picture; give the game's origin with --origin X,Y";
 }
 
 }  // namespace
 
-std::vector<Fit> FindGame(const ScreenCopy& copy) {
-  std::vector<Fit> fits;
-  for (const Point origin : CandidateOrigins(copy)) {
-    if (auto fit = FitAt(copy, origin)) fits.push_back(*fit);
+GameSearch FindGame(const ScreenCopy& copy) {
+  ScreenScan scan(copy);
+  const Rect origins = scan.Origins();
+  PlaceGroups groups(copy, origins.left, kMaxBoardReadings);
+  std::vector<Place> places;
+  bool tooMany = false;
+  const PlaceSink keep = [&](const Place& place) {
+    if (PlacesNothing(place.origins)) return;
+    tooMany = tooMany || places.size() == kMaxPlaces;
+    if (!tooMany) places.push_back(place);
+  };
+  for (std::int32_t y = origins.top; y < origins.bottom && !tooMany && !groups.OverBudget(); ++y) {
+    groups.AddRow(scan.NextRow(), y, keep);
   }
-  return Strongest(fits);
+  groups.Finish(keep);
+  if (tooMany) return {{}, Refusal("the game's screens fit", kMaxPlaces, "places")};
+  if (groups.OverBudget()) {
+    return {{}, Refusal("the pause button and the board's edge fit", kMaxBoardReadings, "origins")};
+  }
+  return {Weighed(places, copy.Area()), std::nullopt};
 }
 
 }  // namespace gw::inspect

@@ -1,14 +1,23 @@
 #pragma once
 // Finding the game in a picture without being told its origin: every origin
 // at which a turn would recognise a screen, judged by the engine's own
-// screen checks and board reading.
+// screen checks and board reading, grouped into places and weighed by the
+// evidence each stands on.
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/screen_copy.h"
 #include "engine/screen_recognition.h"
 
 namespace gw::inspect {
+
+// The most places the search weighs, and the most origins at which it reads
+// the board: past them the picture is not a screenshot to search (time and
+// memory stay bounded whatever it shows).
+constexpr std::size_t kMaxPlaces = 4096;
+constexpr std::size_t kMaxBoardReadings = 32768;
 
 // An origin at which a turn recognises a dialogue, or sees the pause button
 // and reads the board; the strongest of a group of neighbouring ones.
@@ -24,10 +33,20 @@ struct Fit {
   std::size_t alike = 0;
 };
 
-// The places in the picture where the game fits, in reading order. An origin
-// counts only when the recognised screen's two sample points lie on the
-// picture (a point off it reads as white and proves nothing); the rest of the
-// game area may lie outside.
-std::vector<Fit> FindGame(const ScreenCopy& copy);
+struct GameSearch {
+  std::vector<Fit> places;  // in reading order
+  // Why the picture could not be searched (more than kMaxPlaces places or
+  // kMaxBoardReadings readings); `places` is then empty.
+  std::optional<std::string> refused;
+};
+
+// The places in the picture where the game fits. An origin counts only when
+// the recognised screen's two sample points lie on the picture (a point off
+// it reads as white and proves nothing); the rest of the game area may lie
+// outside. A board whose cells read outweighs a place of two points that
+// would put the game over it wherever it fits; places of two points and one
+// screen whose game areas overlap are one place; and places mostly off the
+// picture count only when no other place is mostly on it.
+GameSearch FindGame(const ScreenCopy& copy);
 
 }  // namespace gw::inspect

@@ -1,6 +1,7 @@
 #include "tools/inspect/inspect_command.h"
 
 #include <new>
+#include <variant>
 
 #include "platform/picture_file.h"
 #include "tools/inspect/annotate.h"
@@ -12,9 +13,6 @@
 namespace gw::inspect {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] [--annotate OUT.bmp|OUT.png]";
 
 class Command {
  public:
@@ -42,14 +40,10 @@ class Command {
       // Past this check no coordinate can leave 32 bits (see PlaceGameArea).
       if (PlaceGameArea(copy.Area(), origin) == Placement::Outside) return Fail("origin outside the picture");
     } else {
-      const std::vector<Fit> fits = FindGame(copy);
-      if (fits.empty()) return Fail("game not found in the picture");
-      if (fits.size() > 1) {
-        const int printed = Print(options.json ? FormatFitsJson(fits) : FormatFitsText(fits));
-        return printed == 0 ? kSeveralPlaces : printed;
-      }
-      origin = fits.front().origin;
-      alike = fits.front().alike;
+      const std::variant<Fit, int> found = Search(copy, options);
+      if (const int* status = std::get_if<int>(&found)) return *status;
+      origin = std::get<Fit>(found).origin;
+      alike = std::get<Fit>(found).alike;
     }
     Report report = Inspect(copy, origin);
     report.foundAlike = alike;
@@ -64,6 +58,22 @@ class Command {
   }
 
  private:
+  // The one place the search finds, or the status the command ends with:
+  // the places listed, or a failure.
+  std::variant<Fit, int> Search(const ScreenCopy& copy, const Options& options) {
+    GameSearch search;
+    try {
+      search = FindGame(copy);
+    } catch (const std::bad_alloc&) {
+      return Fail("not enough memory to search the picture in " + options.picturePath);
+    }
+    if (search.refused) return Fail(*search.refused);
+    if (search.places.empty()) return Fail("game not found in the picture");
+    if (search.places.size() == 1) return search.places.front();
+    const int printed = Print(options.json ? FormatFitsJson(search.places) : FormatFitsText(search.places));
+    return printed == 0 ? kSeveralPlaces : printed;
+  }
+
   // The annotated copy, or the file it is first written to, must not be the picture.
   static bool ReplacesInput(const Options& options) {
     return SameFile(options.picturePath, *options.annotatePath) ||
@@ -105,7 +115,7 @@ class Command {
 int RunInspect(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   Command command(out, err);
   auto parsed = ParseOptions(args);
-  if (const auto* error = std::get_if<std::string>(&parsed)) return command.Fail(*error + "\n" + kUsage);
+  if (const auto* error = std::get_if<std::string>(&parsed)) return command.Fail(*error);
   return command.Run(std::get<Options>(parsed));
 }
 

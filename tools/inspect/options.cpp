@@ -7,6 +7,9 @@ namespace gw::inspect {
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] [--annotate OUT.bmp|OUT.png]";
+
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
@@ -40,6 +43,8 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       if (!origin) return "bad origin \"" + args[i] + "\": expected X,Y in whole pixels";
       options.origin = *origin;
     } else if (arg == "--annotate" && hasValue) {
+      // "--annotate --json" forgot the name; a file of that name is ./--json.
+      if (args[i + 1].starts_with("--")) return "--annotate takes a file name, not the option " + args[i + 1];
       options.annotatePath = args[++i];
     } else if (arg.starts_with("--")) {
       return "unknown or incomplete option " + arg;
@@ -49,7 +54,7 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       return "more than one picture file given";
     }
   }
-  if (options.picturePath.empty()) return "no picture file given";
+  if (options.picturePath.empty()) return std::string("no picture file given; ") + kUsage;
   return options;
 }
 
