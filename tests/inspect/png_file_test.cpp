@@ -301,7 +301,6 @@ TEST(PngFile, RefusesDamagedChunksAndImageData) {
   unknownFilter[0] = 5;
   const std::string badText = flipped(PngChunk("tEXt", std::string("Title\0shot", 10)), 20);
   const std::string presetDictionary = std::string("\x78\x20\0\0\0\1", 6) + data.substr(2);
-  const std::string secondHalf = PngChunk("IDAT", data.substr(10));
   const std::pair<std::string, std::string> cases[] = {
       {flipped(good, 29), "damaged PNG file (IHDR chunk fails its checksum)"},
       {flipped(good, good.size() - 13), "damaged PNG file (IDAT chunk fails its checksum)"},
@@ -334,8 +333,8 @@ TEST(PngFile, RefusesDamagedChunksAndImageData) {
       {test::PngFileWith(rgb, false, PngChunk("ABCD", ""), data), "unsupported PNG file (unknown critical chunk ABCD)"},
       {test::PngFileWith(rgb, false, PngChunk("ab1d", ""), data), "damaged PNG file (chunk of no valid type)"},
       {test::PngFileWith(rgb, false, "", ""), "damaged PNG file (no image data)"},
-      {test::PngFileWith(rgb, false, "", data.substr(0, 10)).substr(0, 33 + 22) + PngChunk("tEXt", "a") + secondHalf +
-           PngChunk("IEND", ""),
+      {test::kPngStart + PngChunk("IHDR", test::HeaderData(rgb, false)) + PngChunk("IDAT", data.substr(0, 10)) +
+           PngChunk("tEXt", "a") + PngChunk("IDAT", data.substr(10)) + PngChunk("IEND", ""),
        "damaged PNG file (image data chunks apart)"},
       {good.substr(0, good.size() - 12) + PngChunk("IEND", "x"), "damaged PNG file (end chunk not empty)"},
   };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,8 +140,7 @@ inline std::string Scanlines(const PngPicture& p, PngFilter filter, bool interla
   const std::size_t bitsPerPixel = static_cast<std::size_t>(SamplesPerPixel(p.colourType) * p.bitDepth);
   const std::size_t unit = bitsPerPixel < 8 ? 1 : bitsPerPixel / 8;
   std::string out;
-  const auto passes = interlaced ? std::vector<PngPass>(kAdam7.begin(), kAdam7.end())
-                                 : std::vector<PngPass>(kWholePicture.begin(), kWholePicture.end());
+  const std::span<const PngPass> passes = interlaced ? std::span<const PngPass>(kAdam7) : kWholePicture;
   for (const PngPass& pass : passes) {
     if (pass.x0 >= p.width) continue;  // a pass with no pixels has no rows at all
     std::string prior;
