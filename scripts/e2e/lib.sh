@@ -403,11 +403,13 @@ start_play() {
 # Stops play with the start/stop item, whose caption is the play time: the
 # caption read may have moved on by the time it is chosen, so read it again.
 stop_play() {
-  local caption
-  for _ in 1 2 3 4 5; do
-    caption=$(start_caption)
-    [ "$caption" = "&Start" ] && return 0
+  local caption started=$SECONDS
+  # While play runs, the item's caption is the play time, which changes every
+  # second: a click that looked for the caption just read may miss it, more
+  # often the slower each probe is, so it is tried again until it lands.
+  while caption=$(start_caption) && [ "$caption" != "&Start" ]; do
     probe click-menu "$MAIN_TITLE" "$caption" >/dev/null && break
+    [ $((SECONDS - started)) -lt 30 ] || e2e_fail "no click on the Stop item (caption \"$caption\") landed in 30 s"
   done
   wait_until 30 "play to stop (caption \"&Start\")" start_caption_is "&Start"
 }
