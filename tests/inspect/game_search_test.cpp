@@ -1,7 +1,8 @@
 // The origin search on screenshots of the practice game's pages: boards at
 // origins of both parities, against every edge, partly off the picture, two
 // games in one picture and none; the report it leads to is the one given
-// with the origin.
+// with the origin. Places weighed by what they stand on, plain pictures,
+// pictures refused, and the scan agreeing with the turn at every origin.
 #include <gtest/gtest.h>
 
 #include <algorithm>

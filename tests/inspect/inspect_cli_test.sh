@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # gemwright-inspect against what only a real process meets: device files and
 # endless pipes (after a bitmap or a PNG file) as input, a full standard output, and a disk that fills up
-# while the annotated copy is written.
+# while the annotated copy is written; and what it prints on a usage error.
 # usage: inspect_cli_test.sh PATH/TO/gemwright-inspect
 set -uo pipefail
-tool=$1
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-inspect-cli.XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 failed=0
@@ -46,6 +46,11 @@ expect "no game in a black picture" 2 "^gemwright-inspect: game not found in the
 expect "an annotated copy as PNG" 0 "" "$tool" "$dir/shot.bmp" --origin 0,0 --annotate "$dir/shot.PNG"
 expect "an endless pipe after a whole PNG file" 0 "" \
   bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.PNG" "$tool"
+expect "a usage error, one line" 2 "^gemwright-inspect: no picture file given; usage: gemwright-inspect " "$tool"
+[ "$(wc -l <"$dir/err")" = 1 ] || { echo "FAIL the usage error took $(wc -l <"$dir/err") lines"; failed=1; }
+expect "an option after --annotate, refused" 2 "^gemwright-inspect: --annotate takes a file name, not the option --json$" \
+  bash -c 'cd "$1" && exec "$2" shot.bmp --origin 0,0 --annotate --json' - "$dir" "$tool"
+[ ! -e "$dir/--json" ] || { echo "FAIL a file named --json was written"; failed=1; }
 expect "standard output full" 2 "cannot write the report to standard output" \
   bash -c '"$1" "$2" --origin 0,0 >/dev/full' - "$tool" "$dir/shot.bmp"
 
