@@ -40,7 +40,16 @@ E2E_CLEANUP=()  # commands run once the test's processes have ended
 
 e2e_fail() {
   echo "FAIL [${E2E_TEST:-e2e}]: $*" >&2
+  E2E_FAILURE_SAID=1
   exit 1
+}
+
+# The first command that failed where the script would stop for it, with
+# where it stood, for a test that ends without a word of its own.
+note_failed_command() {
+  if [ -z "${E2E_FAILED_COMMAND:-}" ]; then
+    E2E_FAILED_COMMAND="\"$1\" (status $2) at ${3:-?}, in ${4:-the script}"
+  fi
 }
 
 e2e_note() { echo "  [${E2E_TEST:-e2e}] $*"; }
@@ -87,6 +96,8 @@ e2e_begin() {
     windows_program_paths
   fi
   trap e2e_end EXIT
+  set -E
+  trap 'note_failed_command "$BASH_COMMAND" "$?" "${BASH_SOURCE[0]##*/}:$LINENO" "${FUNCNAME[0]:-}"' ERR
   echo "== $E2E_TEST"
 }
 
@@ -94,6 +105,10 @@ e2e_begin() {
 # them, then any process of ours that is still there.
 e2e_end() {
   local status=$?
+  trap - ERR
+  if [ "$status" != 0 ] && [ -z "${E2E_FAILURE_SAID:-}" ]; then
+    echo "FAIL [${E2E_TEST:-e2e}]: stopped by the command ${E2E_FAILED_COMMAND:-that ended it (not recorded)}" >&2
+  fi
   if [ -n "${E2E_CTRL_HELD:-}" ]; then xdotool keyup Control_L; fi
   if [ -n "${E2E_BUTTON_HELD:-}" ]; then xdotool mouseup 1; fi
   if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
