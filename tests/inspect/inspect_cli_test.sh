@@ -58,7 +58,7 @@ expect "standard output full" 2 "cannot write the report to standard output" \
 printf 'the earlier copy' >"$dir/out.bmp"
 expect "a write that fails part way" 2 "cannot write .*out.bmp: " \
   bash -c 'trap "" XFSZ; ulimit -f 4; exec "$1" "$2" --origin 0,0 --annotate "$3"' - "$tool" "$dir/shot.bmp" "$dir/out.bmp"
-if [ "$(cat "$dir/out.bmp")" != "the earlier copy" ] || [ -e "$dir/out.bmp.tmp" ]; then
+if [ "$(cat "$dir/out.bmp")" != "the earlier copy" ] || compgen -G "$dir/out.bmp.*tmp" >/dev/null; then
   echo "FAIL the earlier copy was not left whole, or the partial file stayed"
   failed=1
 fi

@@ -52,7 +52,6 @@ class InspectFaults : public testing::Test {
 TEST_F(InspectFaults, TheAnnotatedCopyNeverReplacesThePicture) {
   fs::create_directories(dir.Path("sub"));
   fs::create_hard_link(dir.Path("shot.bmp"), dir.Path("hard link.bmp"));
-  const std::string sameAsTemporary = dir.Write("copy.bmp.tmp", shot);
   struct Case {
     std::string input;
     std::string annotate;
@@ -62,7 +61,6 @@ TEST_F(InspectFaults, TheAnnotatedCopyNeverReplacesThePicture) {
       {picture, dir.Utf8(dir.Path(".") / "shot.bmp")},
       {picture, dir.Utf8(dir.Path("sub") / ".." / "shot.bmp")},
       {picture, dir.Utf8(dir.Path("hard link.bmp"))},
-      {sameAsTemporary, dir.Utf8(dir.Path("copy.bmp"))},  // its file before the rename
   };
 #ifdef _WIN32
   cases.push_back({picture, dir.Utf8(dir.Path("SHOT.BMP"))});
@@ -76,7 +74,6 @@ TEST_F(InspectFaults, TheAnnotatedCopyNeverReplacesThePicture) {
     EXPECT_EQ(o.status, kUsageError);
     EXPECT_EQ(o.err, "gemwright-inspect: --annotate " + c.annotate + " would replace the picture " + c.input + "\n");
     EXPECT_EQ(dir.Read("shot.bmp"), shot);
-    EXPECT_EQ(dir.Read("copy.bmp.tmp"), shot);
   }
 }
 

@@ -74,11 +74,9 @@ class Command {
     return printed == 0 ? kSeveralPlaces : printed;
   }
 
-  // The annotated copy, or the file it is first written to, must not be the picture.
-  static bool ReplacesInput(const Options& options) {
-    return SameFile(options.picturePath, *options.annotatePath) ||
-           SameFile(options.picturePath, TemporaryPathFor(*options.annotatePath));
-  }
+  // The annotated copy must not be the picture. (The file it is first
+  // written to is made afresh, so it never is.)
+  static bool ReplacesInput(const Options& options) { return SameFile(options.picturePath, *options.annotatePath); }
 
   // Reads the picture into `copy`; the reason when it cannot.
   static std::optional<std::string> Load(const std::string& path, ScreenCopy& copy) {

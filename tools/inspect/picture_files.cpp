@@ -56,8 +56,6 @@ bool InputFile::Read(std::span<char> into) {
 
 std::string InputFile::ReadError() const { return readErrno_ != 0 ? Reason(readErrno_) : std::string(); }
 
-std::string TemporaryPathFor(const std::string& path) { return path + ".tmp"; }
-
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return fs::equivalent(PathOf(a), PathOf(b), error) && !error;

@@ -42,9 +42,6 @@ class InputFile {
 // letter case where names ignore it); false when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Where ReplaceFile writes the new file before it takes the place of `path`.
-std::string TemporaryPathFor(const std::string& path);
-
 // Writes `path` anew through `content`, safely (platform/safe_file.h): an
 // older file of that name stays whole unless the new one is, and a name that
 // is no plain file is refused. The result is the reason it failed (or the
