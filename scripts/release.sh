@@ -65,6 +65,11 @@ done
 if LC_ALL=C grep -n '[^[:print:][:space:]]' "$files/README.txt"; then
   fail "README.txt is not plain ASCII (above)"
 fi
+# A Windows user has the zip alone: no source file, no other document, no
+# Debian package or build variable is of use to them.
+if grep -n -i -E '\.md\b|\b[a-z_]+/[a-z_]+\.(h|cpp|sh)\b|debian|apt-get|visual studio|GEMWRIGHT_' "$files/README.txt"; then
+  fail "README.txt points at what the zip does not hold (above)"
+fi
 
 # Entries in a fixed order, with fixed times and modes and no extra fields.
 chmod 755 "$files"/*.exe
