@@ -208,11 +208,17 @@ close_game() {
 
 summary_complete() { grep -q '^{.*}$' "$GAME_SUMMARY" 2>/dev/null; }
 
+# Whether the game's process still runs, and the last it wrote, for a message.
+game_process_state() {
+  if kill -0 "$GAME_PID" 2>/dev/null; then echo -n "its process runs"; else echo -n "its process has ended"; fi
+  echo -n "; its last output: $(tail -n 3 "$E2E_DIR/practice-game.log" 2>/dev/null | tr '\n' '|')"
+}
+
 # Asks the running game for its summary (as its "Write summary" button does)
 # and prints it.
 game_summary() {
   rm -f "$GAME_SUMMARY"
-  probe post-app "$GAME_TITLE" 1 >/dev/null || e2e_fail "the practice game is not there to ask for its summary"
+  probe post-app "$GAME_TITLE" 1 >/dev/null || e2e_fail "the practice game is not there to ask for its summary ($(game_process_state))"
   wait_until 30 "the practice game's summary" summary_complete
   cat "$GAME_SUMMARY"
 }
