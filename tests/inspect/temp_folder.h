@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -11,8 +12,11 @@ namespace gw::inspect::test {
 
 class TempFolder {
  public:
-  // Named after the running test, so that tests running side by side never share one.
-  TempFolder() : path_(std::filesystem::temp_directory_path() / ("gemwright-inspect-" + TestName())) {
+  // Named after the running test and a random number, so that tests running
+  // side by side, in this build or in another, never share one.
+  TempFolder()
+      : path_(std::filesystem::temp_directory_path() /
+              ("gemwright-inspect-" + TestName() + "-" + std::to_string(std::random_device{}()))) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
