@@ -135,82 +135,75 @@ struct ColourCase {
 const Colour kWhite = Grey(255);
 const Colour kBlack = Grey(0);
 
+// Each case is made by a call, one at a time: built as one braced list, GCC 12
+// for Windows warns that its clean-up would free vectors not yet built.
+ColourCase Case(const char* name, PngPicture picture, std::string before, std::vector<Colour> expected) {
+  return {name, std::move(picture), std::move(before), std::move(expected)};
+}
+
 std::vector<ColourCase> ColourCases() {
   const std::string redTransparent = PngChunk("tRNS", std::string("\0\xFF\0\0\0\0", 6));
-  return {
-      {"grey 1", {3, 2, kGrey, 1, {1, 0, 1, 0, 1, 0}}, "", {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}},
-      {"grey 2",
-       {3, 2, kGrey, 2, {0, 1, 2, 3, 2, 1}},
-       "",
-       {Grey(0), Grey(85), Grey(170), Grey(255), Grey(170), Grey(85)}},
-      {"grey 4",
-       {3, 2, kGrey, 4, {0, 5, 15, 9, 10, 1}},
-       "",
-       {Grey(0), Grey(85), Grey(255), Grey(153), Grey(170), Grey(17)}},
-      {"grey 8",
-       {3, 2, kGrey, 8, {0, 128, 255, 17, 34, 200}},
-       "",
-       {Grey(0), Grey(128), Grey(255), Grey(17), Grey(34), Grey(200)}},
-      {"grey 16",
-       {3, 2, kGrey, 16, {0x0000, 0x12FF, 0xFFFF, 0x8000, 0x00FF, 0xABCD}},
-       "",
-       {Grey(0), Grey(0x12), Grey(0xFF), Grey(0x80), Grey(0), Grey(0xAB)}},
-      {"grey 8, grey 128 transparent",
-       {3, 2, kGrey, 8, {128, 0, 128, 255, 128, 7}},
-       PngChunk("tRNS", std::string("\0\x80", 2)),
-       {Grey(128), Grey(0), Grey(128), Grey(255), Grey(128), Grey(7)}},
-      {"rgb 8",
-       {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 250, 128, 7, 9, 9, 9}},
-       "",
-       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}},
-      {"rgb 8, red transparent",
-       {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 255, 0, 0, 9, 9, 9}},
-       redTransparent,
-       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(255, 0, 0), Rgb(9, 9, 9)}},
-      {"rgb 16",
-       {3,
-        2,
-        kRgb,
-        16,
-        {0xFF00, 0x0001, 0x80FF, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0x7F80, 0x8000, 0x00FF,
-         0xC3C3, 0x3C3C, 0x9999}},
-       "",
-       {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}},
-      {"palette 1",
-       {3, 2, kPalette, 1, {1, 0, 1, 0, 0, 1}},
-       Palette({Rgb(10, 20, 30), Rgb(200, 100, 50)}),
-       {Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(200, 100, 50)}},
-      {"palette 2, entry 0 transparent",
-       {3, 2, kPalette, 2, {0, 1, 2, 3, 2, 1}},
-       Palette({Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0)}) +
-           PngChunk("tRNS", std::string(1, '\0')),
-       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0), Rgb(0, 0, 255), Rgb(0, 255, 0)}},
-      {"palette 4 of 12 entries",
-       {3, 2, kPalette, 4, {11, 0, 5, 7, 3, 11}},
-       RampPalette(12),
-       {Rgb(11, 244, 33), Rgb(0, 255, 0), Rgb(5, 250, 15), Rgb(7, 248, 21), Rgb(3, 252, 9), Rgb(11, 244, 33)}},
-      {"palette 8 of 200 entries, two transparent",
-       {3, 2, kPalette, 8, {199, 0, 17, 100, 42, 1}},
-       RampPalette(200) + PngChunk("tRNS", std::string("\0\x80", 2)),
-       {Rgb(199, 56, 85), Rgb(0, 255, 0), Rgb(17, 238, 51), Rgb(100, 155, 44), Rgb(42, 213, 126), Rgb(1, 254, 3)}},
-      {"grey and alpha 8",
-       {3, 2, kGreyAlpha, 8, {10, 0, 20, 255, 30, 128, 40, 1, 50, 0, 60, 255}},
-       "",
-       {Grey(10), Grey(20), Grey(30), Grey(40), Grey(50), Grey(60)}},
-      {"grey and alpha 16",
-       {3, 2, kGreyAlpha, 16, {0x1234, 0, 0xFEDC, 0xFFFF, 0x00FF, 0x8000, 0xFF00, 1, 0x8080, 0, 0x0101, 0xFFFF}},
-       "",
-       {Grey(0x12), Grey(0xFE), Grey(0), Grey(0xFF), Grey(0x80), Grey(1)}},
-      {"rgba 8",
-       {3, 2, kRgba, 8, {255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 255, 128, 1, 2, 3, 0, 250, 128, 7, 9, 9, 9, 9, 255}},
-       "",
-       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}},
-      {"rgba 16",
-       {3, 2, kRgba, 16, {0xFF00, 0x0001, 0x80FF, 0, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x8000,
-                          0,      0,      0,      0, 0x7F80, 0x8000, 0x00FF, 0x1234, 0xC3C3, 0x3C3C, 0x9999, 0xFFFF}},
-       "",
-       {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}},
-  };
+  std::vector<ColourCase> cases;
+  cases.push_back(
+      Case("grey 1", {3, 2, kGrey, 1, {1, 0, 1, 0, 1, 0}}, "", {kWhite, kBlack, kWhite, kBlack, kWhite, kBlack}));
+  cases.push_back(Case("grey 2", {3, 2, kGrey, 2, {0, 1, 2, 3, 2, 1}}, "",
+                       {Grey(0), Grey(85), Grey(170), Grey(255), Grey(170), Grey(85)}));
+  cases.push_back(Case("grey 4", {3, 2, kGrey, 4, {0, 5, 15, 9, 10, 1}}, "",
+                       {Grey(0), Grey(85), Grey(255), Grey(153), Grey(170), Grey(17)}));
+  cases.push_back(Case("grey 8", {3, 2, kGrey, 8, {0, 128, 255, 17, 34, 200}}, "",
+                       {Grey(0), Grey(128), Grey(255), Grey(17), Grey(34), Grey(200)}));
+  cases.push_back(Case("grey 16", {3, 2, kGrey, 16, {0x0000, 0x12FF, 0xFFFF, 0x8000, 0x00FF, 0xABCD}}, "",
+                       {Grey(0), Grey(0x12), Grey(0xFF), Grey(0x80), Grey(0), Grey(0xAB)}));
+  cases.push_back(Case("grey 8, grey 128 transparent", {3, 2, kGrey, 8, {128, 0, 128, 255, 128, 7}},
+                       PngChunk("tRNS", std::string("\0\x80", 2)),
+                       {Grey(128), Grey(0), Grey(128), Grey(255), Grey(128), Grey(7)}));
+  cases.push_back(Case("rgb 8", {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 250, 128, 7, 9, 9, 9}}, "",
+                       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}));
+  cases.push_back(Case("rgb 8, red transparent",
+                       {3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 255, 0, 0, 9, 9, 9}}, redTransparent,
+                       {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(255, 0, 0), Rgb(9, 9, 9)}));
+  cases.push_back(Case(
+      "rgb 16",
+      {3,
+       2,
+       kRgb,
+       16,
+       {0xFF00, 0x0001, 0x80FF, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0x7F80, 0x8000, 0x00FF, 0xC3C3,
+        0x3C3C, 0x9999}},
+      "",
+      {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}));
+  cases.push_back(Case(
+      "palette 1", {3, 2, kPalette, 1, {1, 0, 1, 0, 0, 1}}, Palette({Rgb(10, 20, 30), Rgb(200, 100, 50)}),
+      {Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(200, 100, 50)}));
+  cases.push_back(
+      Case("palette 2, entry 0 transparent", {3, 2, kPalette, 2, {0, 1, 2, 3, 2, 1}},
+           Palette({Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0)}) +
+               PngChunk("tRNS", std::string(1, '\0')),
+           {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0), Rgb(0, 0, 255), Rgb(0, 255, 0)}));
+  cases.push_back(
+      Case("palette 4 of 12 entries", {3, 2, kPalette, 4, {11, 0, 5, 7, 3, 11}}, RampPalette(12),
+           {Rgb(11, 244, 33), Rgb(0, 255, 0), Rgb(5, 250, 15), Rgb(7, 248, 21), Rgb(3, 252, 9), Rgb(11, 244, 33)}));
+  cases.push_back(
+      Case("palette 8 of 200 entries, two transparent", {3, 2, kPalette, 8, {199, 0, 17, 100, 42, 1}},
+           RampPalette(200) + PngChunk("tRNS", std::string("\0\x80", 2)),
+           {Rgb(199, 56, 85), Rgb(0, 255, 0), Rgb(17, 238, 51), Rgb(100, 155, 44), Rgb(42, 213, 126), Rgb(1, 254, 3)}));
+  cases.push_back(Case("grey and alpha 8", {3, 2, kGreyAlpha, 8, {10, 0, 20, 255, 30, 128, 40, 1, 50, 0, 60, 255}}, "",
+                       {Grey(10), Grey(20), Grey(30), Grey(40), Grey(50), Grey(60)}));
+  cases.push_back(
+      Case("grey and alpha 16",
+           {3, 2, kGreyAlpha, 16, {0x1234, 0, 0xFEDC, 0xFFFF, 0x00FF, 0x8000, 0xFF00, 1, 0x8080, 0, 0x0101, 0xFFFF}},
+           "", {Grey(0x12), Grey(0xFE), Grey(0), Grey(0xFF), Grey(0x80), Grey(1)}));
+  cases.push_back(
+      Case("rgba 8",
+           {3, 2, kRgba, 8, {255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 255, 128, 1, 2, 3, 0, 250, 128, 7, 9, 9, 9, 9, 255}},
+           "", {Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(1, 2, 3), Rgb(250, 128, 7), Rgb(9, 9, 9)}));
+  cases.push_back(Case(
+      "rgba 16",
+      {3, 2, kRgba, 16, {0xFF00, 0x0001, 0x80FF, 0, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x8000,
+                         0,      0,      0,      0, 0x7F80, 0x8000, 0x00FF, 0x1234, 0xC3C3, 0x3C3C, 0x9999, 0xFFFF}},
+      "",
+      {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}));
+  return cases;
 }
 
 void ExpectPicture(const std::string& file, Size size, const std::vector<Colour>& expected) {
