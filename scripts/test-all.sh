@@ -76,7 +76,14 @@ trap 'kill -- "-$wine_pid" 2>/dev/null || true' EXIT
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
-niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs"
+# The long simulations run in full in the optimised build below.
+require_label "$out/sanitize" long
+niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs" -LE long
+
+stage "the simulations, in full, in an optimised native build"
+cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+niced cmake --build "$out/native" -j "$jobs" --target simulations
+niced ctest --test-dir "$out/native" --no-tests=error --output-on-failure -j "$jobs" -L simulation
 
 stage "fuzzing"
 niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
