@@ -31,7 +31,7 @@ class DesktopTest : public testing::Test {
   }
   std::size_t Clicks() { return fake.pointer.Clicks().size(); }
 
-  test::Program program{test::Program::SettingsFile(100, 0, 0)};
+  test::Program program{test::Program::SettingsFile({100, 0, 0})};
   fake::FakePlatform& fake = program.fake;
 };
 
@@ -57,7 +57,7 @@ const OffScreenCase kOffScreenCases[] = {
 TEST(GameOffScreen, NoTurnUnlessTheWholeAreaIsOnThePrimaryScreen) {
   for (const OffScreenCase& c : kOffScreenCases) {
     SCOPED_TRACE(c.where);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     program.fake.desktop.SetScreenSize(kScreen);
     test::GamePage page(program.fake.desktop, c.origin);
     page.Show(kOkay);
@@ -92,7 +92,7 @@ const DpiCase kDpiCases[] = {
 TEST(DisplayScale, NamedOnlyWhenNothingIsRecognised) {
   for (const DpiCase& c : kDpiCases) {
     SCOPED_TRACE(c.unrecognised);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     test::GamePage page(program.fake.desktop, kOrigin);
     if (c.dpi) {
       program.fake.desktop.Window(page.browser).dpi = *c.dpi;
@@ -151,7 +151,7 @@ const Reappearance kReappearances[] = {
 TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
   for (const Reappearance& r : kReappearances) {
     SCOPED_TRACE(r.how);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     fake::FakePlatform& fake = program.fake;
     test::GamePage page(fake.desktop, kOrigin);
     page.Show(kContinueGame);
@@ -185,7 +185,7 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
 // A render area found a pixel further at every tick (a window that keeps
 // creeping) is played after three such looks, not waited for for ever.
 TEST(FreshPixels, AGameFoundSomewhereNewAtEveryTickIsPlayedAfterThreeLooks) {
-  test::Program program(test::Program::SettingsFile(100, 0, 0));
+  test::Program program(test::Program::SettingsFile({100, 0, 0}));
   fake::FakePlatform& fake = program.fake;
   test::GamePage page(fake.desktop, kOrigin);
   page.Show(kOkay);

@@ -24,7 +24,7 @@ class PlayTickTest : public testing::Test {
     return w;
   }
 
-  test::Program program{test::Program::SettingsFile(100, 0, 0)};
+  test::Program program{test::Program::SettingsFile({100, 0, 0})};
   fake::FakePlatform& fake = program.fake;
 };
 
@@ -60,7 +60,7 @@ TEST_F(PlayTickTest, PersistentConditionsWriteTheirStatusOnce) {
 
 TEST_F(PlayTickTest, PrefersTheTitlesInOrder) {
   for (std::size_t wanted = 0; wanted < kGameWindowTitles.size(); ++wanted) {
-    test::Program p(test::Program::SettingsFile(100, 0, 0));
+    test::Program p(test::Program::SettingsFile({100, 0, 0}));
     std::vector<WindowHandle> windows(kGameWindowTitles.size());
     // Create them in reverse preference, so the most preferred is not simply the topmost.
     for (std::size_t i = kGameWindowTitles.size(); i-- > wanted;) {
@@ -119,7 +119,7 @@ TEST_F(PlayTickTest, CornerHiddenStillRecordsTheOrigin) {
 
 TEST_F(PlayTickTest, EachCornerIsTested) {
   for (const Point corner : kCornerTestPoints) {
-    test::Program p(test::Program::SettingsFile(100, 0, 0));
+    test::Program p(test::Program::SettingsFile({100, 0, 0}));
     test::GamePage page(p.fake.desktop, kOrigin);
     const Point at{kOrigin.x + corner.x, kOrigin.y + corner.y};
     p.fake.desktop.Create(Plain("cover", {at.x, at.y, at.x + 1, at.y + 1}));
@@ -158,7 +158,7 @@ TEST_F(PlayTickTest, NoSignalWhileTheGameIsNeverVisible) {
 
 TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
   // At Speed 0 a turn's pre-click pause spans many ticks of Timer1.
-  test::Program slow(test::Program::SettingsFile(0, 0, 0));
+  test::Program slow(test::Program::SettingsFile({0, 0, 0}));
   test::GamePage page(slow.fake.desktop, kOrigin);
   page.Show(kScreenChecks[0]);
   slow.Choose(MenuItem::mnuStart);
@@ -173,7 +173,7 @@ TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
 }
 
 TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
-  test::Program slow(test::Program::SettingsFile(0, 0, 0));  // pre-click pauses of 500 ms and more
+  test::Program slow(test::Program::SettingsFile({0, 0, 0}));  // pre-click pauses of 500 ms and more
   test::GamePage page(slow.fake.desktop, kOrigin);
   const ScreenCheck& okay = kScreenChecks[1];
   page.Show(okay);
