@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "driver/game_identity.h"
+#include "driver/play_driver.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
@@ -146,9 +147,11 @@ const Reappearance kReappearances[] = {
      }},
 };
 
-// The window shows its old picture ("Continue Game") for a moment after it
-// reappears, and the game's real screen ("Okay!") from the tick after.
-TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
+// The window shows its old picture ("Continue Game") after it reappears,
+// for two and a half ticks (a repaint put off by a busy machine), and then
+// the game's real screen ("Okay!"): no turn plays until the game has stood
+// still for kFreshPixelsMs.
+TEST(FreshPixels, NoTurnUntilTheGameNewlyInViewHasStoodStill) {
   for (const Reappearance& r : kReappearances) {
     SCOPED_TRACE(r.how);
     test::Program program(test::Program::SettingsFile({100, 0, 0}));
@@ -165,11 +168,12 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
     fake.pointer.events.clear();
     r.show(fake.desktop, page);
     program.Run(50);  // halfway to the next tick
-    fake.toolkit.At(program.Now() + 100, [&page] {
+    fake.toolkit.At(program.Now() + 300, [&page] {
       page.Fill(Rgb(10, 10, 10));
       page.Show(kOkay);
     });
-    program.Run(100);  // the tick that finds the game back
+    program.Run(100);                   // the tick that finds the game back
+    program.Run(kFreshPixelsMs - 100);  // and the ticks while it stands still
     EXPECT_EQ(fake.desktop.copyCalls, copies);
     EXPECT_TRUE(fake.pointer.Clicks().empty());
     program.Run(100);  // the next tick plays, from the fresh picture

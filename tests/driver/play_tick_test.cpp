@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/game_window.h"
+#include "driver/play_driver.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
@@ -185,7 +186,8 @@ TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
   slow.Run(100);  // the first tick's turn: the game moves during its pre-click pause
   EXPECT_EQ(slow.Info(), okay.status);
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
-  slow.Run(100);  // the next tick finds the game where it now stands, and only records that
+  slow.Run(100);                   // the next tick finds the game where it now stands, and only records that
+  slow.Run(kFreshPixelsMs - 100);  // nor do the ticks while it stands still play
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
   slow.Run(100);  // the tick after plays
   const std::vector<Point> clicks = slow.fake.pointer.Clicks();
