@@ -39,6 +39,10 @@ require_label() {
 stage "format of the C++ sources"
 "$root/scripts/check-format.sh"
 
+stage "shellcheck on the shell scripts"
+mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
+shellcheck -x .ci/run "${shell_scripts[@]}"
+
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
@@ -50,8 +54,8 @@ wine_stages() {
   stage "Windows unit tests under Wine"
   (
     start_wine_session
-    # The long simulations are portable code, run natively under the
-    # sanitizers; under Wine they would only repeat themselves, slowly.
+    # The simulations are portable code, run natively; under Wine they would
+    # only repeat themselves, slowly.
     require_label "$out/windows" simulation
     ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE simulation
   )

@@ -6,10 +6,10 @@ set -euo pipefail
 # shellcheck source=scripts/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 e2e_begin picture
-normal_colour="140 160 250"  # Gemwright's window and labels
+normal_colour=(140 160 250)  # Gemwright's window and labels
 
 start_game 19 off
-start_gemwright
+start_gemwright ""
 watch_status
 # A few moves, so that the board is not the one the game starts with.
 start_play
@@ -25,7 +25,7 @@ screen=$(numbers 2 "screenshot size" probe screenshot "$E2E_DIR/with-gemwright.b
 read -r width height <<<"$screen"
 window=$(numbers 4 "rectangle of Gemwright's window" probe window-rect "$MAIN_TITLE")
 read -r wleft wtop wright wbottom <<<"$window"
-seen=$(bmp_count_colour "$E2E_DIR/with-gemwright.bmp" "$wleft" "$wtop" "$wright" "$wbottom" $normal_colour)
+seen=$(bmp_count_colour "$E2E_DIR/with-gemwright.bmp" "$wleft" "$wtop" "$wright" "$wbottom" "${normal_colour[@]}")
 [ "$seen" -gt 0 ] || e2e_fail "Gemwright's colour is not to be seen in its window on the screen"
 
 choose "&Options" "&Picture"
@@ -38,7 +38,7 @@ grep -qF "${folder//\\/\\\\}\\\\Gemwright.bmp" <<<"$message" || e2e_fail "the me
 
 [ "$(bmp_size "$picture")" = "$width $height" ] ||
   e2e_fail "the picture is $(bmp_size "$picture"), the screen $width $height"
-left_over=$(bmp_count_colour "$picture" "$wleft" "$wtop" "$wright" "$wbottom" $normal_colour)
+left_over=$(bmp_count_colour "$picture" "$wleft" "$wtop" "$wright" "$wbottom" "${normal_colour[@]}")
 [ "$left_over" = 0 ] || e2e_fail "$left_over pixels of Gemwright's window in the picture"
 e2e_note "Gemwright.bmp: $width x $height, Gemwright's window not in it ($seen of its pixels on the screen)"
 

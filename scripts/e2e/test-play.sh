@@ -75,9 +75,9 @@ unpaired=$(unpaired_clicks "$final")
 move_texts=$(status_after 0 | grep -Ec "$MOVE_TEXT" || true)
 button_texts=$(status_after 0 | grep -Ec "$BUTTON_TEXT" || true)
 # Each text comes before its clicks; play may stop between the two.
-[ "$moves" -le "$move_texts" ] && [ "$moves" -ge $((move_texts - 1)) ] ||
+{ [ "$moves" -le "$move_texts" ] && [ "$moves" -ge $((move_texts - 1)) ]; } ||
   e2e_fail "$move_texts move texts in the status line for $moves moves"
-[ "$dismissed" -le "$button_texts" ] && [ "$dismissed" -ge $((button_texts - 1)) ] ||
+{ [ "$dismissed" -le "$button_texts" ] && [ "$dismissed" -ge $((button_texts - 1)) ]; } ||
   e2e_fail "$button_texts button texts in the status line for $dismissed dialogues dismissed"
 [ "$(probe cursor)" = "$pointer" ] || e2e_fail "the pointer was not put back after the clicks"
 [ "$(beep_count)" = 1 ] || e2e_fail "$(beep_count) beeps for one Start"

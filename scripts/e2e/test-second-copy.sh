@@ -35,7 +35,7 @@ took_ms=$(($(now_ms) - started))
 [ "$status" = 0 ] || e2e_fail "the second copy exited with status $status"
 [ "$took_ms" -le 5000 ] || e2e_fail "the second copy took $took_ms ms to exit, more than the 5 s the README names"
 e2e_note "the second copy exited with 0 after $took_ms ms"
-left=$(cd "$second" && ls -A | grep -vx gemwright.exe || true)
+left=$(find "$second" -mindepth 1 ! -name gemwright.exe -printf '%f ')
 [ -z "$left" ] || e2e_fail "the second copy left files in its folder: $left"
 [ "$(main_window_count)" = 1 ] || e2e_fail "$(main_window_count) windows titled \"$MAIN_TITLE\""
 wait_until 10 "the first copy's window to be restored" test "$(probe window-rect "$MAIN_TITLE")" = "$normal_rect"

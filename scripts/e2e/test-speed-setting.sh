@@ -40,7 +40,7 @@ saved=$GW_FOLDER/Marrowvane.sav
 [ "$(byte_at "$saved" "$SPEED_OFFSET")" = 100 ] || e2e_fail "byte $SPEED_OFFSET is $(byte_at "$saved" "$SPEED_OFFSET"), not 100"
 # cmp -l lists each differing byte: its place (from 1) and both values.
 differences=$(cmp -l "$before" "$saved" || true)
-[ "$(wc -l <<<"$differences")" = 1 ] && [ "$(awk '{ print $1 }' <<<"$differences")" = $((SPEED_OFFSET + 1)) ] ||
+{ [ "$(wc -l <<<"$differences")" = 1 ] && [ "$(awk '{ print $1 }' <<<"$differences")" = $((SPEED_OFFSET + 1)) ]; } ||
   e2e_fail "the saved file differs from the one before elsewhere than in the Speed byte: $(tr '\n' ';' <<<"$differences")"
 e2e_note "saved: 1024 bytes, byte $SPEED_OFFSET = 100, every other byte as before"
 
@@ -50,5 +50,5 @@ slowest=$(sort -n <<<"$MOVE_GAPS" | tail -1)
 [ "$slowest" -lt "$slow_ms" ] || e2e_fail "a move took ${slowest} ms after Speed 100 was saved"
 e2e_note "Speed 100, same program run: $(moves_text)"
 summary=$(game_summary)
-[ "$(field wasted_swaps "$summary")" = 0 ] && [ "$(field stray_clicks "$summary")" = 0 ] ||
+{ [ "$(field wasted_swaps "$summary")" = 0 ] && [ "$(field stray_clicks "$summary")" = 0 ]; } ||
   e2e_fail "wasted swaps or stray clicks: $summary"

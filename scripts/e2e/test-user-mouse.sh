@@ -20,7 +20,7 @@ expect_status_after 0 "$MOVE_TEXT" 30 "a first move"
 clicks_of() { field clicks "$(game_summary)"; }
 more_clicks_than() { [ "$(clicks_of)" -gt "$1" ]; }
 rect=$(render_rect)
-read -r game_left game_top game_right game_bottom <<<"$rect"
+read -r game_left game_top game_right _ <<<"$rect"
 
 # no_click_while WHAT BEGIN END: the user's hand, from BEGIN to END, for a
 # while; the game takes no click meanwhile and the status says so; then play
