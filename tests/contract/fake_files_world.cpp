@@ -1,5 +1,7 @@
 // The files contract's world in the fake's memory.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/fake/fake_files.h"
 #include "tests/contract/files_world.h"
@@ -19,6 +21,13 @@ class FakeFilesWorld final : public FilesWorld {
   bool MakeReadOnly(const std::string& path) override {
     files_.permissions[path].writable = false;
     return true;
+  }
+  std::vector<std::string> Names() override {
+    std::vector<std::string> names;
+    for (const auto& [path, bytes] : files_.files) {
+      if (path.starts_with(files_.programFolder)) names.push_back(path.substr(files_.programFolder.size()));
+    }
+    return names;
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/contract/contract_test.h"
 #include "tests/support/skips_are_failures.h"
@@ -63,6 +64,8 @@ TEST_P(ReplaceContract, LeavesTheOldOrTheNewContentWhole) {
   const LengthProbe probe = world->Files().ProbeLength(path);
   EXPECT_EQ(probe.found, LengthProbe::Found::Length);
   EXPECT_EQ(probe.length, after->size());
+  // Nothing of the write is left beside the file.
+  EXPECT_EQ(world->Names(), std::vector<std::string>{"Marrowvane.sav"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReplaceContract, testing::ValuesIn(kReplaceCases), kCaseName);
@@ -73,27 +76,32 @@ TEST_F(FilesContract, ReadingAMissingFileFailsWithAReasonAndCreatesNothing) {
   EXPECT_EQ(read.bytes, std::nullopt);
   EXPECT_NE(read.reason, "");
   EXPECT_EQ(world->Content(path), std::nullopt);
+  EXPECT_TRUE(world->Names().empty());
 }
 
 // The length probe gives an existing file's length and creates a missing
-// one empty; either way the content stays.
+// one empty under its UTF-8 name; either way the content stays, and reads
+// back byte for byte.
 struct ProbeCase {
   const char* name;
+  const char* file;
   std::optional<std::string> before;
 };
 void PrintTo(const ProbeCase& c, std::ostream* out) { *out << c.name; }
 
 const ProbeCase kProbeCases[] = {
-    {"MissingFile", std::nullopt},
-    {"EmptyFile", ""},
-    {"FileOfEveryByte", AllBytes(5000)},
+    {"MissingFile", "Marrowvane.sav", std::nullopt},
+    {"EmptyFile", "Marrowvane.sav", ""},
+    {"FileOfEveryByte", "Marrowvane.sav", AllBytes(5000)},
+    {"MissingFileNamedOutsideAscii", "Jewel \xC3\xBC.bin", std::nullopt},
+    {"FileOfEveryByteNamedOutsideAscii", "Jewel \xC3\xBC.bin", AllBytes(5000)},
 };
 
 using ProbeContract = FilesContractTable<ProbeCase>;
 
 TEST_P(ProbeContract, GivesTheLengthAndKeepsTheContent) {
   const ProbeCase& c = GetParam();
-  const std::string path = world->PathOf("Marrowvane.sav");
+  const std::string path = world->PathOf(c.file);
   if (c.before) world->Put(path, *c.before);
   const std::string content = c.before.value_or("");
   const LengthProbe probe = world->Files().ProbeLength(path);
@@ -101,6 +109,7 @@ TEST_P(ProbeContract, GivesTheLengthAndKeepsTheContent) {
   EXPECT_EQ(probe.length, content.size());
   EXPECT_EQ(world->Content(path), content);
   EXPECT_EQ(world->Files().ReadAll(path).bytes, content);
+  EXPECT_EQ(world->Names(), std::vector<std::string>{c.file});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProbeContract, testing::ValuesIn(kProbeCases), kCaseName);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -24,6 +25,8 @@ class FilesWorld {
   // whether the system then refuses this user to write it (root under Wine
   // is not refused).
   virtual bool MakeReadOnly(const std::string& path) = 0;
+  // The names in the world's folder, in order.
+  virtual std::vector<std::string> Names() = 0;
 };
 
 std::unique_ptr<FilesWorld> MakeFilesWorld();

@@ -1,9 +1,12 @@
 // The files contract's world on real files, in a fresh folder of their own.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/std_files.h"
 #include "tests/contract/files_world.h"
@@ -19,7 +22,11 @@ class StdFilesWorld final : public FilesWorld {
  public:
   StdFilesWorld() {
     std::random_device random;
-    folder_ = fs::temp_directory_path() / ("gemwright contract " + std::to_string(random()));
+    // A folder named outside ASCII, which the program's paths in UTF-8 must reach.
+    folder_ = fs::temp_directory_path() / FromUtf8(
+                                              "gemwright contract Gr\xC3\xBC\xC3\x9F"
+                                              "e \xE8\xA8\xAD\xE5\xAE\x9A " +
+                                              std::to_string(random()));
     fs::create_directory(folder_);
   }
   ~StdFilesWorld() override {
@@ -48,6 +55,15 @@ class StdFilesWorld final : public FilesWorld {
     fs::permissions(FromUtf8(path), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     return !std::ofstream(FromUtf8(path), std::ios::binary | std::ios::app);
+  }
+  std::vector<std::string> Names() override {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      const std::u8string name = entry.path().filename().u8string();
+      names.emplace_back(name.begin(), name.end());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
  private:

@@ -70,12 +70,6 @@ class StdFilesTest : public ::testing::Test {
   }
 
   std::string PathOf(const std::string& name) const { return folderText + name; }
-  // The length a probe found; nothing when it found none.
-  std::optional<std::uint64_t> ProbedLength(const std::string& path) {
-    const LengthProbe probe = files.ProbeLength(path);
-    if (probe.found != LengthProbe::Found::Length) return std::nullopt;
-    return probe.length;
-  }
 
   // Files a write left beside its target: none, once it is over.
   std::vector<std::string> TemporaryFiles() const {
@@ -95,22 +89,6 @@ class StdFilesTest : public ::testing::Test {
 TEST_F(StdFilesTest, ProgramFolderIsWhatTheCallerGave) {
   StdFiles named(folderText);
   EXPECT_EQ(named.ProgramFolder(), folderText);
-}
-
-TEST_F(StdFilesTest, ProbeCreatesAMissingFileEmptyUnderItsUtf8Name) {
-  const std::string path = PathOf("Marrowvane.sav");
-  EXPECT_EQ(ProbedLength(path), 0u);
-  // The folder lists exactly that name: the UTF-8 path was not mangled.
-  ASSERT_TRUE(fs::exists(FromUtf8(path)));
-  EXPECT_EQ(fs::file_size(FromUtf8(path)), 0u);
-  EXPECT_EQ(fs::directory_iterator(folder)->path().filename().u8string(), u8"Marrowvane.sav");
-}
-
-TEST_F(StdFilesTest, ProbeGivesTheLengthAndLeavesTheContent) {
-  const std::string path = PathOf("Marrowvane.sav");
-  Put(path, AllBytes(1024));
-  EXPECT_EQ(ProbedLength(path), 1024u);
-  EXPECT_EQ(Content(path), AllBytes(1024));
 }
 
 // Anything but a plain file under the settings file's name is refused
@@ -157,35 +135,13 @@ TEST_P(NotAFileTest, IsRefusedWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, NotAFileTest, testing::ValuesIn(kNotAFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StdFilesTest, ReadAllGivesEveryByteUntranslated) {
-  const std::string path = PathOf("Jewel \xC3\xBC.bin");
-  Put(path, AllBytes(5000));
-  EXPECT_EQ(files.ReadAll(path).bytes, AllBytes(5000));
-  Put(path, "");
-  EXPECT_EQ(files.ReadAll(path).bytes, "");
-}
-
+// Beyond the files contract (which runs on these files too): the reason
+// names the file.
 TEST_F(StdFilesTest, ReadAllOfAMissingFileFails) {
   const ReadResult read = files.ReadAll(PathOf("none.sav"));
   EXPECT_EQ(read.bytes, std::nullopt);
   EXPECT_NE(read.reason.find("none.sav"), std::string::npos) << read.reason;
   EXPECT_FALSE(fs::exists(folder / "none.sav"));
-}
-
-TEST_F(StdFilesTest, ReplaceCreatesThenReplacesWholeFiles) {
-  const std::string path = PathOf("Marrowvane.sav");
-  ASSERT_TRUE(files.ReplaceFile(path, AllBytes(1024)).ok);
-  EXPECT_EQ(Content(path), AllBytes(1024));
-
-  // Over an existing, longer file: nothing of the old content remains.
-  const WriteResult again = files.ReplaceFile(path,
-                                              "\r\n\x1A"
-                                              "abc");
-  ASSERT_TRUE(again.ok) << again.reason;
-  EXPECT_EQ(Content(path),
-            "\r\n\x1A"
-            "abc");
-  EXPECT_TRUE(TemporaryFiles().empty());
 }
 
 // Whatever lies under a name a write might use, a file left by a crash or a
