@@ -27,8 +27,12 @@ stage_started=$SECONDS
 stage() {
   [ "$stage_started" = "$SECONDS" ] || echo "   (stage took $((SECONDS - stage_started)) s)"
   stage_started=$SECONDS
+  stage_name=$1
   echo "== $1"
 }
+# A failing command names itself and its stage, in either lane.
+set -E
+trap 'echo "== the stage \"${stage_name:-set-up}\" failed: \"$BASH_COMMAND\" gave status $? (line $LINENO)" >&2' ERR
 niced() { nice -n 19 "$@"; }
 # A label left out of a ctest run must still name tests there, or the run
 # would not be the one it says it is.
