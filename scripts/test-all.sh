@@ -45,7 +45,7 @@ stage "format of the C++ sources"
 
 stage "shellcheck on the shell scripts"
 mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
-shellcheck -x .ci/run "${shell_scripts[@]}"
+shellcheck -x .ci/run scripts/wine-run "${shell_scripts[@]}"
 
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \

@@ -44,7 +44,8 @@ begin_user_session() {
   chmod a+rx "$WINE_LOADER"
   USER_HOME=$home
   E2E_CLEANUP+=(end_user_session)
-  "$WINE_LOADER" wineboot -i >/dev/null 2>&1
+  "$WINE_LOADER" wineboot -i >"$E2E_DIR/wineboot.log" 2>&1 ||
+    { cat "$E2E_DIR/wineboot.log" >&2; e2e_fail "wineboot failed for $E2E_USER"; }
 }
 
 end_user_session() {
