@@ -437,7 +437,18 @@ class E2E:
         self.choose(self.facts.menu["options"], self.facts.menu["game"], setting_caption(self.facts.speed_name, old))
         self.expect_label("lblOption", self.facts.speed_name)
         self.expect_label("lblInfo", str(old))
-        self.do("could not move the scroll bar", "scroll", self.main_title, new)
+        # The editor shows its value a moment before its scroll bar is shown
+        # and enabled; until then the probe moves nothing and says so.
+        replies = []
+
+        def scrolled() -> bool:
+            replies.append(self.ask("scroll", self.main_title, new))
+            return replies[-1].ok
+
+        try:
+            wait_until(30, "the scroll bar", scrolled)
+        except WaitTimeout:
+            raise self.fail(f"could not move the scroll bar: {replies[-1].output.strip()}") from None
         self.expect_label("lblInfo", str(new))
 
     def expect_status_after(self, line: int, pattern: str | re.Pattern, seconds: float = 30, what: str = "") -> None:
