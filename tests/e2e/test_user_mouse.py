@@ -9,6 +9,7 @@ import threading
 from gemwright_e2e.harness import LONG_WAIT_MS
 from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
 from gemwright_e2e.waiting import now_ms
+from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
 
 HAND_SECONDS = 5
 RESUME_LIMIT_MS = 3000  # the README's limit
@@ -51,7 +52,8 @@ def test_user_mouse(e2e):
 
     def wander() -> None:
         while not stop_moving.is_set():
-            subprocess.run(["xdotool", "mousemove", str(random.randrange(10, 1910)), str(random.randrange(10, 1070))],
+            subprocess.run(["xdotool", "mousemove", str(random.randrange(10, SCREEN_WIDTH - 10)),
+                            str(random.randrange(10, SCREEN_HEIGHT - 10))],
                            env=e2e.env, check=False)
             stop_moving.wait(0.02)
 
@@ -77,7 +79,7 @@ def test_user_mouse(e2e):
 
     with e2e.step("the left button is held over another window"):
         cover_left = game_right + 20
-        if cover_left + 200 > 1920:
+        if cover_left + 200 > SCREEN_WIDTH:
             cover_left = game_left - 220
         cover = e2e.probe.spawn("cover", cover_left, game_top, 200, 200, stdout=subprocess.DEVNULL)
         e2e.processes.append(cover)

@@ -19,7 +19,7 @@ from .facts import Facts
 from .failure import E2EFailure, Steps
 from .probe import Probe, Reply, unescape
 from .texts import COVER_TITLE, MOVE_TEXT, READY_STATUS, SUMMARY_REQUEST, setting_caption
-from .waiting import Observed, WaitTimeout, now_ms, wait_until
+from .waiting import Observed, WaitTimeout, wait_until
 from .wine import WINE_LOADER
 
 LONG_WAIT_MS = 30000  # for a window to come or go under Wine

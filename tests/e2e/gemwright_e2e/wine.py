@@ -18,7 +18,7 @@ from pathlib import Path
 
 WINE_LOADER = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-SCREEN_SIZE = "1920x1080"
+SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
 
 
 class SessionError(RuntimeError):
@@ -71,7 +71,7 @@ def start_display(prefix: str) -> tuple[str, int]:
     read_end, write_end = os.pipe()
     with open(prefix + ".xvfb.log", "wb") as log:
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_SIZE}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
             stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
