@@ -523,7 +523,10 @@ int Run(const std::string& name, const Args& args, bool inSession) {
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
     if (args.size() < command.minimum || args.size() > command.maximum) return Usage();
-    if (inSession && command.ownProcess) return Fail(name + " runs only as a process of its own") + 1;
+    if (inSession && command.ownProcess) {
+      Say(name + " runs only as a process of its own");
+      return 2;
+    }
     try {
       return command.run(args);
     } catch (const std::exception&) {  // a number that is none
