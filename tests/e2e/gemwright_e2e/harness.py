@@ -429,7 +429,7 @@ class E2E:
 
     def expect_speed_item(self, speed: int) -> None:
         wanted = setting_caption(self.facts.speed_name, speed)
-        if not any(item[-1].replace("&", "") == wanted for item in self.menu_items()):
+        if not any(item[-1] == wanted for item in self.menu_items()):
             raise self.fail(f"the Speed item does not read \"{wanted}\": {self.menu_text()}")
 
     def edit_speed(self, old: int, new: int) -> None:
