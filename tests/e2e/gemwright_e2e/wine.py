@@ -55,10 +55,17 @@ class WineSession:
     def stop(self) -> None:
         env = self.environment()
         subprocess.run([WINESERVER, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
+        # The number may have passed to another process since, after a run
+        # that was stopped before its cleanup: only our Xvfb is ended.
         try:
-            os.kill(self.xvfb_pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
+            command = Path(f"/proc/{self.xvfb_pid}/cmdline").read_bytes()
+        except OSError:
+            command = b""
+        if command.startswith(b"Xvfb\0"):
+            try:
+                os.kill(self.xvfb_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         shutil.rmtree(self.prefix, ignore_errors=True)
         for suffix in (".display", ".xvfb.log"):
             Path(self.prefix + suffix).unlink(missing_ok=True)
@@ -133,6 +140,8 @@ def main(argv: list[str]) -> int:
     state_file = Path(argv[2])
     if argv[1] == "start":
         state_file.parent.mkdir(parents=True, exist_ok=True)
+        if state_file.exists():  # a run that was stopped before its cleanup
+            WineSession.load(state_file).stop()
         session = start_session()
         session.save(state_file)
         print(f"Wine session: prefix {session.prefix}, display {session.display}, boot log {session.boot_log}")
