@@ -75,7 +75,7 @@ class Session {
     fake_.clock.Set(kClockStart);
     fake_.clock.secondsSinceMidnight = static_cast<std::int32_t>(kSeed % 86400);
     fake_.files.files[fake_.files.programFolder + std::string(kSettingsFileName)] =
-        test::Program::SettingsFile(kSpeed, kFrequency, kDuration);
+        test::Program::SettingsFile({kSpeed, kFrequency, kDuration});
     fake_.toolkit.SetEvents(&form_);
     form_.Form_Load();
     StartStop();

@@ -6,15 +6,21 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# gw_add_test(name sources... LIBS libs... [CASES filters...]): one test
-# executable, run whole by CTest (under Wine in the Windows build, through
-# CMAKE_CROSSCOMPILING_EMULATOR), or, with CASES, once for each GoogleTest
-# filter, as tests name_0, name_1, ... that CTest can run side by side.
-# Either way a run of no test at all fails.
+# gw_add_test(name sources... LIBS libs... [CASES filters...] [RUN_WITH
+# command...]): one test executable, run whole by CTest (under Wine in the
+# Windows build, through CMAKE_CROSSCOMPILING_EMULATOR, or by RUN_WITH's
+# command), or, with CASES, once for each GoogleTest filter, as tests name_0,
+# name_1, ... that CTest can run side by side. Either way a run of no test at
+# all fails.
 function(gw_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;CASES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;CASES;RUN_WITH" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  if(ARG_RUN_WITH)
+    add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
+    gw_fail_on_no_tests(${name})
+    return()
+  endif()
   if(NOT ARG_CASES)
     add_test(NAME ${name} COMMAND ${name})
     gw_fail_on_no_tests(${name})

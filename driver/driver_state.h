@@ -19,8 +19,10 @@ struct DriverState {
   // view (nothing: not in view); LookedSinceStart says whether one looked.
   bool LookedSinceStart = false;
   std::optional<GameWindow> GameSeen;
-  // Looks in a row that found the game newly in view.
+  // Looks in a row that found the game newly in view, and the tick of the
+  // last (nothing once its picture has had time to be fresh).
   int NewlyInViewLooks = 0;
+  std::optional<std::int32_t> NewlyInViewTick;
   std::int32_t PlaySeconds = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "driver/snooze.h"
 #include "engine/play_turn.h"
 #include "engine/waits.h"
+#include "platform/ticks.h"
 #include "settings/format_duration.h"
 #include "settings/theme.h"
 
@@ -48,19 +49,26 @@ void PlayDriver::Tick() {
 }
 
 // A window just restored, uncovered, found again or resized can still show
-// its old picture for a moment: the tick that finds the game so only records
-// it, and turns resume from the next. The run's first look plays at once, as
-// the game has been on the screen all along. A game found somewhere new at
-// every look (a window that keeps creeping or flickering between two
-// places) is played after kFreshPixelsLooks such looks all the same: its
-// picture is as fresh then as it will get, and each click still checks that
-// the game stands where its turn found it.
+// its old picture for a while: turns resume once the game has stood where it
+// was found for kFreshPixelsMs. The run's first look plays at once, as the
+// game has been on the screen all along. A game found somewhere new at every
+// look (a window that keeps creeping or flickering between two places) is
+// played after kFreshPixelsLooks such looks all the same: its picture is as
+// fresh then as it will get, and each click still checks that the game
+// stands where its turn found it.
 bool PlayDriver::GameNewlyInView(const std::optional<GameWindow>& game) {
+  const std::int32_t now = platform_.clock.Now();
   const bool newly = game && state_.LookedSinceStart && state_.GameSeen != game;
   state_.LookedSinceStart = true;
   state_.GameSeen = game;
   state_.NewlyInViewLooks = newly ? state_.NewlyInViewLooks + 1 : 0;
-  return newly && state_.NewlyInViewLooks <= kFreshPixelsLooks;
+  if (newly) state_.NewlyInViewTick = now;
+  if (newly && state_.NewlyInViewLooks > kFreshPixelsLooks) return false;
+  // Cleared once old, so that a wrap of the tick counter never makes it new.
+  if (state_.NewlyInViewTick && TicksUntil(now, *state_.NewlyInViewTick) >= kFreshPixelsMs) {
+    state_.NewlyInViewTick.reset();
+  }
+  return state_.NewlyInViewTick.has_value();
 }
 
 void PlayDriver::Timer3_Timer() {
@@ -92,6 +100,7 @@ void PlayDriver::Start() {
   state_.SnoozeEndTick.reset();
   state_.LookedSinceStart = false;
   state_.NewlyInViewLooks = 0;
+  state_.NewlyInViewTick.reset();
   // The click that chose Start is the user's word to play: what the hand did
   // before it holds nothing back, whether this is the first Start or not.
   memory_.mouse.Forget();

@@ -11,6 +11,10 @@
 namespace gw {
 
 inline constexpr Point kStartPointerOffset{82, 98};
+// How long a game newly in view must stand still before it is played: a
+// window restored or uncovered may show its old picture until it repaints,
+// which a busy machine can put off well past a play tick.
+inline constexpr std::int32_t kFreshPixelsMs = 300;
 // Looks in a row that find the game somewhere new before it is played anyway.
 inline constexpr int kFreshPixelsLooks = 3;
 

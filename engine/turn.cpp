@@ -40,7 +40,7 @@ void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click) {
   const std::int32_t now = turn.platform.clock.Now();
   UserMouse& mouse = turn.memory.mouse;
   mouse.Look(pointer, now);
-  if (click == ClickOfAct::First ? mouse.InUse(pointer, now) : pointer.IsButtonDown()) {
+  if (click == ClickOfAct::First ? mouse.InUse(pointer, now) : mouse.ButtonHeld(pointer)) {
     ShowStatusOnce(turn.platform.toolkit, kMouseInUseStatus);
     throw TurnFault("the user is using the mouse");
   }

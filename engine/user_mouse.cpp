@@ -1,5 +1,7 @@
 #include "engine/user_mouse.h"
 
+#include <algorithm>
+
 #include "platform/ticks.h"
 
 namespace gw {
@@ -16,7 +18,22 @@ bool Within(const std::optional<std::int32_t>& since, std::int32_t now, std::int
 
 void UserMouse::Look(PointerInput& pointer, std::int32_t now) {
   for (const DeviceMouseEvent& event : pointer.TakeDeviceEvents()) {
-    if (event.button || !OwnPlace(event.at, now)) UsedAt(now);
+    switch (event.action) {
+      case DeviceMouseAction::Move:
+        if (!OwnPlace(event.at, now)) UsedAt(now);
+        break;
+      case DeviceMouseAction::Press:
+        buttonsHeld_ = std::min(buttonsHeld_ + 1, kDeviceButtons);
+        UsedAt(now);
+        break;
+      case DeviceMouseAction::Release:
+        buttonsHeld_ = std::max(buttonsHeld_ - 1, 0);
+        UsedAt(now);
+        break;
+      case DeviceMouseAction::WatchRestarted:
+        buttonsHeld_ = 0;  // a release may have gone unheard; the system's state still counts
+        break;
+    }
   }
   if (const std::optional<Point> position = pointer.CursorPosition(); position && !OwnPlace(*position, now)) {
     if (lastSeen_) UsedAt(now);
@@ -45,8 +62,10 @@ void UserMouse::Remember(Point p, std::int32_t now) {
 }
 
 bool UserMouse::InUse(PointerInput& pointer, std::int32_t now) const {
-  return Within(lastUse_, now, kMouseStillMs) || pointer.IsButtonDown();
+  return Within(lastUse_, now, kMouseStillMs) || ButtonHeld(pointer);
 }
+
+bool UserMouse::ButtonHeld(PointerInput& pointer) const { return buttonsHeld_ > 0 || pointer.IsButtonDown(); }
 
 void UserMouse::Forget() { *this = UserMouse{}; }
 

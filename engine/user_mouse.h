@@ -22,6 +22,8 @@ inline constexpr std::int32_t kMouseStillMs = 1000;
 // How long a place where the program put the pointer may still be reported
 // as the pointer's, late, without being the user's move.
 inline constexpr std::int32_t kOwnPlaceMs = 1000;
+// A mouse has at most this many buttons to hold at once.
+inline constexpr int kDeviceButtons = 5;
 // The status while play holds back for the user's mouse.
 inline constexpr std::string_view kMouseInUseStatus = "Mouse in use";
 
@@ -29,13 +31,19 @@ class UserMouse {
  public:
   // Takes the device's reports and reads the pointer: a move to a place
   // that is not the program's own, or a button of the device, is the user's
-  // use of the mouse, now. A pointer that cannot be read tells nothing.
+  // use of the mouse, now. A button the device pressed is held until the
+  // device releases it: the system's own state of the button ends with the
+  // program's release of its click, even under the user's finger. A pointer
+  // that cannot be read tells nothing.
   void Look(PointerInput& pointer, std::int32_t now);
   // The program put the pointer at `position` itself.
   void PlacedByProgram(Point position, std::int32_t now);
-  // A button is held, or the user used the mouse less than kMouseStillMs
-  // ago (as of the last look).
+  // A button is held (ButtonHeld), or the user used the mouse less than
+  // kMouseStillMs ago (as of the last look).
   bool InUse(PointerInput& pointer, std::int32_t now) const;
+  // A button is held, by the device's reports (as of the last look) or the
+  // system's state.
+  bool ButtonHeld(PointerInput& pointer) const;
   // A new run of play: what the user did before it is past.
   void Forget();
 
@@ -55,6 +63,7 @@ class UserMouse {
   std::array<std::optional<Place>, 8> placed_{};
   std::size_t nextPlace_ = 0;
   std::optional<std::int32_t> lastUse_;
+  int buttonsHeld_ = 0;  // by the device's reports
 };
 
 }  // namespace gw

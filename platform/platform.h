@@ -51,10 +51,12 @@ class ScreenReader {
 
 // A report of the mouse device itself, the user's hand: never input that a
 // program injected, though a system may report a program's pointer move as
-// the device's (Wine under X11 does).
+// the device's (Wine under X11 does). `WatchRestarted`: the watcher was put
+// back, and what it said of the buttons before may have missed a release.
+enum class DeviceMouseAction { Move, Press, Release, WatchRestarted };
 struct DeviceMouseEvent {
   Point at;
-  bool button;  // a button went down or up; otherwise the pointer moved
+  DeviceMouseAction action;
 };
 
 class PointerInput {
@@ -66,8 +68,10 @@ class PointerInput {
   virtual void MoveCursor(Point screenPoint) = 0;
   virtual void PressLeftButton() = 0;
   virtual void ReleaseLeftButton() = 0;
-  // The user holds a mouse button down now (either one, so the primary
-  // button is covered whichever side it is on).
+  // A mouse button is down now, as the system keeps it (either one, so the
+  // primary button is covered whichever side it is on). The user and the
+  // program share that state: the program's own release ends it even while
+  // the user holds the button.
   virtual bool IsButtonDown() = 0;
   // While on, the device's reports are kept for TakeDeviceEvents. It costs
   // nothing while the mouse is still, and nothing at all while off.

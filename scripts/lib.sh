@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared set-up of the project's scripts: packages, a fresh Wine prefix and a
 # virtual display. Sourced, not run.
 
@@ -9,10 +10,11 @@ WINE_LOADER=/usr/lib/wine/wine64
 # (native and MinGW) and writes it with stb; the release package is a zip;
 # the format check is clang-format; a test watches a save's system calls with
 # strace; the inspector's benchmarks measure peak memory with GNU time; the
-# end-to-end tests are pytest files.
+# shell scripts are checked with shellcheck; the end-to-end tests are pytest
+# files.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
   g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format
-  zlib1g-dev libz-mingw-w64-dev strace time python3-pytest)
+  zlib1g-dev libz-mingw-w64-dev strace time shellcheck python3-pytest)
 
 install_build_tools() {
   local missing=()
@@ -29,14 +31,18 @@ install_build_tools() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# A fresh Wine prefix and a virtual display (the user's own display with
-# "own-display" when one is set); both are taken down when the script exits.
-start_wine_session() {
+# A fresh Wine prefix and a virtual display; both are taken down when the
+# script exits.
+start_wine_session() { open_wine_session virtual-display; }
+# The same on the user's own display when one is set.
+start_wine_session_on_own_display() { open_wine_session own-display; }
+
+open_wine_session() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-wine.XXXXXX")
   export WINEPREFIX
   trap stop_wine_session EXIT
-  if [ "${1:-}" != own-display ] || [ -z "${DISPLAY:-}" ]; then start_virtual_display; fi
+  if [ "$1" != own-display ] || [ -z "${DISPLAY:-}" ]; then start_virtual_display; fi
   # Making a prefix is the machine's set-up, not a test: one that fails is
   # shown and made once more afresh.
   boot_wine_prefix && return 0
@@ -87,7 +93,7 @@ display_failed() {
 }
 
 stop_wine_session() {
-  [ -n "${WINEPREFIX:-}" ] && WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX" "$WINEPREFIX".{display,xvfb.log,boot.log}
+  if [ -n "${WINEPREFIX:-}" ]; then WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "${WINEPREFIX:-}" ]; then rm -rf "$WINEPREFIX" "$WINEPREFIX".{display,xvfb.log,boot.log}; fi
 }

@@ -59,7 +59,7 @@ finish() {
   stop_wine_session
   exit "$status"
 }
-start_wine_session own-display
+start_wine_session_on_own_display
 trap finish EXIT
 if [ -n "${XVFB_PID:-}" ]; then where="a virtual display ($DISPLAY)"; else where="your display ($DISPLAY)"; fi
 

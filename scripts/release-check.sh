@@ -27,7 +27,7 @@ copy_tree() {
 release() {
   local tree=$1
   shift
-  (cd "$tree" && env "$@" GEMWRIGHT_OUT="$tree/out" scripts/release.sh >"$tree.log" 2>&1) ||
+  (cd "$tree" && env -u GEMWRIGHT_WIN_BUILD "$@" GEMWRIGHT_OUT="$tree/out" scripts/release.sh >"$tree.log" 2>&1) ||
     { tail -30 "$tree.log" >&2; e2e_fail "scripts/release.sh failed in $tree"; }
 }
 
@@ -39,14 +39,17 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-# Both copies first, so that an edit made meanwhile cannot tell them apart.
-copy_tree "$work/first/gemwright"
+# The first release from this tree, its programs from the Windows build the
+# test command made already; the second from a copy of the tree in another
+# folder, built afresh there. The copy first, so that an edit made meanwhile
+# shows as a difference.
 (umask 077 && copy_tree "$work/second-copy/src")
 started=$SECONDS
-release "$work/first/gemwright" TZ=UTC
+(cd "$root" && TZ=UTC GEMWRIGHT_OUT="$work/first" GEMWRIGHT_WIN_BUILD="$E2E_BUILD" scripts/release.sh \
+  >"$work/first.log" 2>&1) || { tail -30 "$work/first.log" >&2; e2e_fail "scripts/release.sh failed in $root"; }
 (umask 077 && release "$work/second-copy/src" TZ=Pacific/Chatham)
 e2e_note "two releases built in $((SECONDS - started)) s"
-first=$work/first/gemwright/out/release
+first=$work/first/release
 second=$work/second-copy/src/out/release
 diff "$first/SHA256SUMS" "$second/SHA256SUMS" >&2 ||
   e2e_fail "the two releases differ (SHA256SUMS above)"
@@ -76,7 +79,7 @@ done
 
 status=0
 usage=$("$WINE_LOADER" "$unpacked/gemwright-inspect.exe" 2>&1) || status=$?
-{ [ "$status" = 2 ] && grep -q '^usage: gemwright-inspect ' <<<"$usage"; } ||
+{ [ "$status" = 2 ] && grep -q 'usage: gemwright-inspect ' <<<"$usage"; } ||
   e2e_fail "gemwright-inspect.exe without arguments gave status $status and: $usage"
 e2e_note "gemwright-inspect.exe prints its usage"
 

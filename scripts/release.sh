@@ -31,7 +31,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
     fail "not a git checkout: set SOURCE_DATE_EPOCH to the time for the zip's entries"
 fi
-build=$out/release-build
+# A Windows build folder of the test command's may serve (GEMWRIGHT_WIN_BUILD):
+# only the three programs are built, in Release, whatever it held before.
+build=${GEMWRIGHT_WIN_BUILD:-$out/release-build}
 release=$out/release
 name=gemwright-$version-win64
 files=$release/$name

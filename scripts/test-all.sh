@@ -39,6 +39,10 @@ require_label() {
 stage "format of the C++ sources"
 "$root/scripts/check-format.sh"
 
+stage "shellcheck on the shell scripts"
+mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
+shellcheck -x .ci/run "${shell_scripts[@]}"
+
 stage "Windows build"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
@@ -50,9 +54,9 @@ wine_stages() {
   stage "Windows unit tests under Wine"
   (
     start_wine_session
-    # The long simulations are portable code, run natively under the
-    # sanitizers; under Wine they would only repeat themselves, slowly. The
-    # end-to-end tests are the next stage, in a Wine session of their own.
+    # The simulations are portable code, run natively; under Wine they would
+    # only repeat themselves, slowly. The end-to-end tests are the next stage,
+    # in a Wine session of their own.
     require_label "$out/windows" simulation
     require_label "$out/windows" e2e
     ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE 'simulation|e2e'
@@ -78,7 +82,14 @@ trap 'kill -- "-$wine_pid" 2>/dev/null || true' EXIT
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
-niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs"
+# The long simulations run in full in the optimised build below.
+require_label "$out/sanitize" long
+niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs" -LE long
+
+stage "the simulations, in full, in an optimised native build"
+cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release >/dev/null
+niced cmake --build "$out/native" -j "$jobs" --target simulations
+niced ctest --test-dir "$out/native" --no-tests=error --output-on-failure -j "$jobs" -L simulation
 
 stage "fuzzing"
 niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"

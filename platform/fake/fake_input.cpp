@@ -24,14 +24,16 @@ void FakePointer::MoveCursor(Point p) {
 }
 
 void FakePointer::PressLeftButton() {
-  leftPressed_ = true;
+  Sync();
+  buttonDown_ = true;
   events.push_back({PointerAction::Press, position, clock_.Now()});
   log_.InjectedSent(clock_.Now());
   if (watching_ && watcherCalled) log_.InjectedSeen();
 }
 
 void FakePointer::ReleaseLeftButton() {
-  leftPressed_ = false;
+  Sync();
+  buttonDown_ = false;
   events.push_back({PointerAction::Release, position, clock_.Now()});
   log_.InjectedSent(clock_.Now());
   if (watching_ && watcherCalled) log_.InjectedSeen();
@@ -53,6 +55,7 @@ std::vector<DeviceMouseEvent> FakePointer::TakeDeviceEvents() {
   // watcher, which is then put back as the Win32 layer does.
   if (watching_ && log_.WatcherSilent(clock_.Now())) {
     log_.Clear();
+    log_.Add({{}, DeviceMouseAction::WatchRestarted});
     watcherCalled = true;
     ++watcherInstalls;
   }
@@ -71,7 +74,7 @@ void FakePointer::UserPressesButton(bool down) {
   Sync();
   userHoldsButton = down;
   knownButton_ = down;
-  Deliver({position, true});
+  UserButton(down);
 }
 
 void FakePointer::Report(Point at, std::int32_t lag, bool user) {
@@ -88,14 +91,19 @@ void FakePointer::Sync() {
   }
   if (userHoldsButton != knownButton_) {
     knownButton_ = userHoldsButton;
-    Deliver({position, true});
+    UserButton(userHoldsButton);
   }
   while (!reports_.empty() && TicksUntil(clock_.Now(), reports_.front().due) >= 0) {
     reported_ = reports_.front().at;
     if (reports_.front().user && onUserMoveReported) onUserMoveReported(reports_.front().due);
     reports_.pop_front();
-    Deliver({reported_, false});
+    Deliver({reported_, DeviceMouseAction::Move});
   }
+}
+
+void FakePointer::UserButton(bool down) {
+  buttonDown_ = down;
+  Deliver({position, down ? DeviceMouseAction::Press : DeviceMouseAction::Release});
 }
 
 void FakePointer::Deliver(DeviceMouseEvent event) {

@@ -36,8 +36,12 @@ class FakePointer final : public PointerInput {
   void MoveCursor(Point p) override;
   void PressLeftButton() override;
   void ReleaseLeftButton() override;
-  // The button reads as down while the user or the program holds it.
-  bool IsButtonDown() override { return userHoldsButton || leftPressed_; }
+  // As a system keeps it: down after the last press, the user's or the
+  // program's, until the next release, whoever makes it.
+  bool IsButtonDown() override {
+    Sync();
+    return buttonDown_;
+  }
   void WatchDevice(bool on) override;
   std::vector<DeviceMouseEvent> TakeDeviceEvents() override;
 
@@ -74,11 +78,12 @@ class FakePointer final : public PointerInput {
   };
   void Report(Point at, std::int32_t lag, bool user);
   void Sync();
+  void UserButton(bool down);
   void Deliver(DeviceMouseEvent event);
 
   FakeDesktop& desktop_;
   FakeClock& clock_;
-  bool leftPressed_ = false;
+  bool buttonDown_ = false;
   bool watching_ = false;
   Point reported_ = position;
   Point known_ = position;  // `position` as last seen, to tell the user's direct moves

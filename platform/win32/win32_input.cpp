@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/device_events.h"
 
 namespace gw::win32 {
@@ -13,14 +15,33 @@ namespace {
 HHOOK hook = nullptr;
 DeviceEventLog deviceLog;
 
+std::optional<DeviceMouseAction> ActionOf(WPARAM message) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+      return DeviceMouseAction::Move;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+      return DeviceMouseAction::Press;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+      return DeviceMouseAction::Release;
+    default:  // the wheels
+      return std::nullopt;
+  }
+}
+
 LRESULT CALLBACK OnMouseEvent(int code, WPARAM message, LPARAM data) {
-  if (code == HC_ACTION) {
+  const std::optional<DeviceMouseAction> action = ActionOf(message);
+  if (code == HC_ACTION && action) {
     const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-    const bool button = message != WM_MOUSEMOVE && message != WM_MOUSEWHEEL && message != WM_MOUSEHWHEEL;
-    if ((event.flags & LLMHF_INJECTED) != 0) {
-      if (button) deviceLog.InjectedSeen();
-    } else if (message != WM_MOUSEWHEEL && message != WM_MOUSEHWHEEL) {
-      deviceLog.Add({{event.pt.x, event.pt.y}, button});
+    if ((event.flags & LLMHF_INJECTED) == 0) {
+      deviceLog.Add({{event.pt.x, event.pt.y}, *action});
+    } else if (*action != DeviceMouseAction::Move) {
+      deviceLog.InjectedSeen();
     }
   }
   return CallNextHookEx(nullptr, code, message, data);
@@ -72,7 +93,10 @@ void Win32Pointer::WatchDevice(bool on) {
 }
 
 std::vector<DeviceMouseEvent> Win32Pointer::TakeDeviceEvents() {
-  if (hook != nullptr && deviceLog.WatcherSilent(static_cast<std::int32_t>(GetTickCount()))) Hook();
+  if (hook != nullptr && deviceLog.WatcherSilent(static_cast<std::int32_t>(GetTickCount()))) {
+    Hook();
+    deviceLog.Add({{}, DeviceMouseAction::WatchRestarted});
+  }
   return deviceLog.Take();
 }
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared helpers of the benchmark scripts, on top of the end-to-end harness
 # (scripts/e2e/lib.sh): the benchmark programs of the Windows build, the
 # processor time and memory of a Wine process read from /proc, and one line
@@ -36,6 +37,7 @@ build_benchmark_programs() {
     cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright-spin screen-copy-benchmark bare-window \
       >"$log" 2>&1 || { tail -40 "$log" >&2; e2e_fail "the benchmark programs did not build"; }
   fi
+  # shellcheck disable=SC2034  # read by the benchmarks that source this file
   BENCH_PROGRAMS=$E2E_BUILD/benchmarks/win32
 }
 

@@ -126,7 +126,7 @@ bomb=$WORK/bomb-${INFLATED_MB}mb.png
 measure bomb "$bomb"
 report "1 x 1 PNG inflating to $INFLATED_MB MB: peak (KB)" "$PEAK_KB" \
   "$(stat -c %s "$bomb") bytes, status $STATUS, $TAKEN: ${MESSAGE:-no message}"
-[ "$STATUS" = 2 ] && [ -n "$MESSAGE" ] || e2e_fail "the inflating PNG file was not refused with status 2 and a message"
+{ [ "$STATUS" = 2 ] && [ -n "$MESSAGE" ]; } || e2e_fail "the inflating PNG file was not refused with status 2 and a message"
 [ "$PEAK_KB" -lt "$PEAK_LIMIT_KB" ] || e2e_fail "peak $PEAK_KB KB, not under $PEAK_LIMIT_KB KB"
 
 screenshot=$WORK/screenshot-1920x1080.png

@@ -29,7 +29,7 @@ for arg in "$@"; do
     --windows) BENCHMARKS+=("${WINDOWS_BENCHMARKS[@]}") ;;
     --*) options+=("$arg") ;;
     *)
-      [ -f "scripts/bench/$arg.sh" ] && [ "$arg" != run-all ] && [ "$arg" != lib ] ||
+      { [ -f "scripts/bench/$arg.sh" ] && [ "$arg" != run-all ] && [ "$arg" != lib ]; } ||
         { echo "no benchmark \"$arg\"" >&2; exit 2; }
       BENCHMARKS+=("$arg")
       ;;

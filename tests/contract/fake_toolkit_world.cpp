@@ -12,6 +12,11 @@ class FakeToolkitWorld final : public ToolkitWorld {
   Toolkit& Window() override { return toolkit_; }
   void SetEvents(WindowEvents* events) override { toolkit_.SetEvents(events); }
   void Choose(MenuItem item) override { toolkit_.ChooseMenu(item); }
+  std::optional<std::string> ShownCaption(MenuItem item) override {
+    if (!toolkit_.MenuVisible(item)) return std::nullopt;
+    return toolkit_.MenuCaption(item);
+  }
+  std::string ShownLabelText(Label label) override { return toolkit_.LabelText(label); }
   std::int32_t Now() override { return clock_.Now(); }
 
  private:

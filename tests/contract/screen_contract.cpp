@@ -44,10 +44,16 @@ class CopyContract : public DesktopContractTable<PixelCase> {
  protected:
   // The colours of `area` once the copy shows the window's bottom-right
   // quarter: a window's paint reaches the screen a little after it was drawn.
+  // Waits until every quarter is painted: the display may draw them in any order.
   std::vector<Colour> CopyWhenPainted(const Rect& area) {
     std::vector<Colour> pixels = PixelsFor(area);
+    const Point corners[] = {{200, 150}, {399, 150}, {200, 249}, {399, 249}};
     world->Eventually([&] {
-      return world->Screen().CopyScreen(area, pixels) && PixelOf(pixels, area, {399, 249}) == world->Quarters()[3];
+      if (!world->Screen().CopyScreen(area, pixels)) return false;
+      for (std::size_t quarter = 0; quarter < 4; ++quarter) {
+        if (PixelOf(pixels, area, corners[quarter]) != world->Quarters()[quarter]) return false;
+      }
+      return true;
     });
     return pixels;
   }

@@ -1,5 +1,6 @@
 // The main window as the program drives it: menu captions and which items a
 // user can reach, label texts and heights, the scroll bar's range, timers.
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -81,14 +82,21 @@ using CaptionContract = ToolkitContractTable<CaptionCase>;
 TEST_P(CaptionContract, StartsAsDesignedAndReadsBackWhatWasSet) {
   const CaptionCase& c = GetParam();
   EXPECT_EQ(world->Window().MenuCaption(c.item), c.caption);
-  for (const char* caption : {"Speed  95", "Frequency  1:02:03", "12:34", "Gr\xC3\xBC\xC3\x9F &dich", ""}) {
+  world->Window().SetMenuVisible(c.item, true);
+  EXPECT_EQ(world->ShownCaption(c.item), c.caption);
+  const char* const kept = "Gr\xC3\xBC\xC3\x9F &dich";
+  for (const char* caption : {"", "Speed  95", "Frequency  1:02:03", "12:34", kept}) {
     world->Window().SetMenuCaption(c.item, caption);
     EXPECT_EQ(world->Window().MenuCaption(c.item), caption);
+    EXPECT_EQ(world->ShownCaption(c.item), caption);
   }
-  // Hidden and shown again, the item keeps its caption.
+  // Hidden, the item is out of its menu; shown again, it has its caption back.
   world->Window().SetMenuVisible(c.item, false);
+  EXPECT_EQ(world->ShownCaption(c.item), std::nullopt);
+  EXPECT_EQ(world->Window().MenuCaption(c.item), kept);
   world->Window().SetMenuVisible(c.item, true);
-  EXPECT_EQ(world->Window().MenuCaption(c.item), "");
+  EXPECT_EQ(world->Window().MenuCaption(c.item), kept);
+  EXPECT_EQ(world->ShownCaption(c.item), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, CaptionContract, testing::ValuesIn(kCaptionCases), kCaseName);
@@ -200,6 +208,7 @@ TEST_P(LabelContract, HasItsDesignHeightAndOneHeightForALineOfText) {
   for (const char* text : {"Click Start to begin", "", "Gr\xC3\xBC\xC3\x9F & Co", "Speed  95"}) {
     world->Window().SetLabelText(c.label, text);
     EXPECT_EQ(world->Window().LabelText(c.label), text);
+    EXPECT_EQ(world->ShownLabelText(c.label), text);
     EXPECT_EQ(world->Window().LabelHeight(c.label), oneLine) << text;
   }
 }

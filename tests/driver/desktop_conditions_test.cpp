@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "driver/game_identity.h"
+#include "driver/play_driver.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
@@ -31,7 +32,7 @@ class DesktopTest : public testing::Test {
   }
   std::size_t Clicks() { return fake.pointer.Clicks().size(); }
 
-  test::Program program{test::Program::SettingsFile(100, 0, 0)};
+  test::Program program{test::Program::SettingsFile({100, 0, 0})};
   fake::FakePlatform& fake = program.fake;
 };
 
@@ -57,7 +58,7 @@ const OffScreenCase kOffScreenCases[] = {
 TEST(GameOffScreen, NoTurnUnlessTheWholeAreaIsOnThePrimaryScreen) {
   for (const OffScreenCase& c : kOffScreenCases) {
     SCOPED_TRACE(c.where);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     program.fake.desktop.SetScreenSize(kScreen);
     test::GamePage page(program.fake.desktop, c.origin);
     page.Show(kOkay);
@@ -92,7 +93,7 @@ const DpiCase kDpiCases[] = {
 TEST(DisplayScale, NamedOnlyWhenNothingIsRecognised) {
   for (const DpiCase& c : kDpiCases) {
     SCOPED_TRACE(c.unrecognised);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     test::GamePage page(program.fake.desktop, kOrigin);
     if (c.dpi) {
       program.fake.desktop.Window(page.browser).dpi = *c.dpi;
@@ -146,12 +147,14 @@ const Reappearance kReappearances[] = {
      }},
 };
 
-// The window shows its old picture ("Continue Game") for a moment after it
-// reappears, and the game's real screen ("Okay!") from the tick after.
-TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
+// The window shows its old picture ("Continue Game") after it reappears,
+// for two and a half ticks (a repaint put off by a busy machine), and then
+// the game's real screen ("Okay!"): no turn plays until the game has stood
+// still for kFreshPixelsMs.
+TEST(FreshPixels, NoTurnUntilTheGameNewlyInViewHasStoodStill) {
   for (const Reappearance& r : kReappearances) {
     SCOPED_TRACE(r.how);
-    test::Program program(test::Program::SettingsFile(100, 0, 0));
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
     fake::FakePlatform& fake = program.fake;
     test::GamePage page(fake.desktop, kOrigin);
     page.Show(kContinueGame);
@@ -165,11 +168,12 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
     fake.pointer.events.clear();
     r.show(fake.desktop, page);
     program.Run(50);  // halfway to the next tick
-    fake.toolkit.At(program.Now() + 100, [&page] {
+    fake.toolkit.At(program.Now() + 300, [&page] {
       page.Fill(Rgb(10, 10, 10));
       page.Show(kOkay);
     });
-    program.Run(100);  // the tick that finds the game back
+    program.Run(100);                   // the tick that finds the game back
+    program.Run(kFreshPixelsMs - 100);  // and the ticks while it stands still
     EXPECT_EQ(fake.desktop.copyCalls, copies);
     EXPECT_TRUE(fake.pointer.Clicks().empty());
     program.Run(100);  // the next tick plays, from the fresh picture
@@ -185,7 +189,7 @@ TEST(FreshPixels, NoTurnInTheTickThatFindsTheGameNewlyInView) {
 // A render area found a pixel further at every tick (a window that keeps
 // creeping) is played after three such looks, not waited for for ever.
 TEST(FreshPixels, AGameFoundSomewhereNewAtEveryTickIsPlayedAfterThreeLooks) {
-  test::Program program(test::Program::SettingsFile(100, 0, 0));
+  test::Program program(test::Program::SettingsFile({100, 0, 0}));
   fake::FakePlatform& fake = program.fake;
   test::GamePage page(fake.desktop, kOrigin);
   page.Show(kOkay);

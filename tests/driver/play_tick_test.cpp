@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/game_window.h"
+#include "driver/play_driver.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
@@ -24,7 +25,7 @@ class PlayTickTest : public testing::Test {
     return w;
   }
 
-  test::Program program{test::Program::SettingsFile(100, 0, 0)};
+  test::Program program{test::Program::SettingsFile({100, 0, 0})};
   fake::FakePlatform& fake = program.fake;
 };
 
@@ -60,7 +61,7 @@ TEST_F(PlayTickTest, PersistentConditionsWriteTheirStatusOnce) {
 
 TEST_F(PlayTickTest, PrefersTheTitlesInOrder) {
   for (std::size_t wanted = 0; wanted < kGameWindowTitles.size(); ++wanted) {
-    test::Program p(test::Program::SettingsFile(100, 0, 0));
+    test::Program p(test::Program::SettingsFile({100, 0, 0}));
     std::vector<WindowHandle> windows(kGameWindowTitles.size());
     // Create them in reverse preference, so the most preferred is not simply the topmost.
     for (std::size_t i = kGameWindowTitles.size(); i-- > wanted;) {
@@ -119,7 +120,7 @@ TEST_F(PlayTickTest, CornerHiddenStillRecordsTheOrigin) {
 
 TEST_F(PlayTickTest, EachCornerIsTested) {
   for (const Point corner : kCornerTestPoints) {
-    test::Program p(test::Program::SettingsFile(100, 0, 0));
+    test::Program p(test::Program::SettingsFile({100, 0, 0}));
     test::GamePage page(p.fake.desktop, kOrigin);
     const Point at{kOrigin.x + corner.x, kOrigin.y + corner.y};
     p.fake.desktop.Create(Plain("cover", {at.x, at.y, at.x + 1, at.y + 1}));
@@ -158,7 +159,7 @@ TEST_F(PlayTickTest, NoSignalWhileTheGameIsNeverVisible) {
 
 TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
   // At Speed 0 a turn's pre-click pause spans many ticks of Timer1.
-  test::Program slow(test::Program::SettingsFile(0, 0, 0));
+  test::Program slow(test::Program::SettingsFile({0, 0, 0}));
   test::GamePage page(slow.fake.desktop, kOrigin);
   page.Show(kScreenChecks[0]);
   slow.Choose(MenuItem::mnuStart);
@@ -173,7 +174,7 @@ TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
 }
 
 TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
-  test::Program slow(test::Program::SettingsFile(0, 0, 0));  // pre-click pauses of 500 ms and more
+  test::Program slow(test::Program::SettingsFile({0, 0, 0}));  // pre-click pauses of 500 ms and more
   test::GamePage page(slow.fake.desktop, kOrigin);
   const ScreenCheck& okay = kScreenChecks[1];
   page.Show(okay);
@@ -185,7 +186,8 @@ TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
   slow.Run(100);  // the first tick's turn: the game moves during its pre-click pause
   EXPECT_EQ(slow.Info(), okay.status);
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
-  slow.Run(100);  // the next tick finds the game where it now stands, and only records that
+  slow.Run(100);                   // the next tick finds the game where it now stands, and only records that
+  slow.Run(kFreshPixelsMs - 100);  // nor do the ticks while it stands still play
   EXPECT_TRUE(slow.fake.pointer.Clicks().empty());
   slow.Run(100);  // the tick after plays
   const std::vector<Point> clicks = slow.fake.pointer.Clicks();

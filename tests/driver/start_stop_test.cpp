@@ -77,7 +77,7 @@ TEST(StartStop, CtrlHeldWhileChoosingStartStopsAtTheFirstPoll) {
 }
 
 TEST(StartStop, StopDuringASnoozeRestoresTheLookAndReschedules) {
-  test::Program program(test::Program::SettingsFile(100, 1, 100));  // snooze after about a second
+  test::Program program(test::Program::SettingsFile({100, 1, 100}));  // snooze after about a second
   program.Choose(MenuItem::mnuStart);
   program.Run(3000);
   ASSERT_EQ(program.fake.toolkit.background, kSnoozeColour);
@@ -93,7 +93,7 @@ TEST(StartStop, StopDuringASnoozeRestoresTheLookAndReschedules) {
 }
 
 TEST(Shutdown, QuitWhilePlayingEndsAtOnceWithoutSaving) {
-  test::Program program(test::Program::SettingsFile(0, 0, 0));
+  test::Program program(test::Program::SettingsFile({0, 0, 0}));
   test::GamePage page(program.fake.desktop, {100, 100});
   page.Show(kScreenChecks[0]);
   program.Choose(MenuItem::mnuStart);

@@ -1,7 +1,7 @@
 """Fresh pixels only: the practice game, minimised while Gemwright plays its
 board, puts up a notice meanwhile and is restored. A restored window can
-show its old picture (the board) for a moment, as this one does for 80 ms
-(less than a play tick); no click may be computed from it: the first thing
+show its old picture (the board) for a while, as this one does for 80 ms
+(play waits 300 ms); no click may be computed from it: the first thing
 Gemwright does after the restore is the notice's button, and the game counts
 no stray click and no wasted swap."""
 import re

@@ -141,5 +141,41 @@ TEST_F(UserMouseTest, ADroppedWatcherIsPutBackAndThePositionStillCounts) {
   EXPECT_TRUE(InUseWithin(10));
 }
 
+// The user presses a button just as the program clicks: the program's release
+// ends the system's state of the button under the user's finger. The hold
+// still counts, from the device's reports, until the user lets go.
+TEST_F(UserMouseTest, AHoldThatTheProgramsReleaseHidFromTheSystemStillHolds) {
+  fake.pointer.MoveCursor({300, 300});
+  fake.pointer.PressLeftButton();
+  fake.pointer.UserPressesButton(true);
+  fake.pointer.ReleaseLeftButton();
+  ASSERT_FALSE(fake.pointer.IsButtonDown());
+  EXPECT_TRUE(InUseWithin(10));
+  fake.clock.Advance(10 * kMouseStillMs);
+  EXPECT_TRUE(InUseWithin(10));
+  fake.pointer.UserPressesButton(false);
+  EXPECT_TRUE(InUseWithin(10));
+  EXPECT_TRUE(InUseWithin(kMouseStillMs - 100, 100));
+  fake.clock.Advance(100);
+  mouse.Look(fake.pointer, Now());
+  EXPECT_FALSE(mouse.InUse(fake.pointer, Now()));
+}
+
+// A release that a dropped watcher never heard holds play no longer than
+// until the watcher is put back.
+TEST_F(UserMouseTest, AReleaseThatADroppedWatcherMissedHoldsNoLonger) {
+  fake.pointer.UserPressesButton(true);
+  EXPECT_TRUE(InUseWithin(10));
+  fake.pointer.watcherCalled = false;
+  fake.pointer.UserPressesButton(false);
+  ProgramClicks({300, 300});
+  fake.clock.Advance(2000);
+  mouse.Look(fake.pointer, Now());
+  ASSERT_EQ(fake.pointer.watcherInstalls, 2);
+  fake.clock.Advance(kMouseStillMs);
+  mouse.Look(fake.pointer, Now());
+  EXPECT_FALSE(mouse.InUse(fake.pointer, Now()));
+}
+
 }  // namespace
 }  // namespace gw

@@ -3,6 +3,7 @@
 # endless pipes (after a bitmap or a PNG file) as input, a full standard output, and a disk that fills up
 # while the annotated copy is written; and what it prints on a usage error.
 # usage: inspect_cli_test.sh PATH/TO/gemwright-inspect
+# shellcheck disable=SC2016  # the commands in single quotes are for inner shells
 set -uo pipefail
 tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-inspect-cli.XXXXXX")
@@ -14,8 +15,8 @@ le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) 
 bitmap() {
   local stride=$((($1 * 3 + 3) / 4 * 4))
   local data=$((stride * $2))
-  printf "BM$(le32 $((54 + data)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$1")$(le32 "$2")\\x01\\x00\\x18\\x00"
-  printf "$(le32 0)$(le32 "$data")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+  printf '%b' "BM$(le32 $((54 + data)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$1")$(le32 "$2")\\x01\\x00\\x18\\x00"
+  printf '%b' "$(le32 0)$(le32 "$data")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
   head -c "$data" /dev/zero
 }
 

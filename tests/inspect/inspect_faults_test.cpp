@@ -98,8 +98,13 @@ TEST_F(InspectFaults, AFailedWriteLeavesNothingBehind) {
   const std::string missing = dir.Utf8(dir.Path("missing") / "out.bmp");
   const Outcome intoNowhere = Inspect({picture, "--origin", "10,20", "--annotate", missing});
   EXPECT_EQ(intoNowhere.status, kUsageError);
-  EXPECT_EQ(intoNowhere.err,
-            "gemwright-inspect: cannot create a new file beside " + missing + ": " + Reason(ENOENT) + "\n");
+  // The reason is the system's own words, which differ between systems.
+  const std::string said = "gemwright-inspect: cannot create a new file beside " + missing + ": ";
+  EXPECT_TRUE(intoNowhere.err.starts_with(said)) << intoNowhere.err;
+  EXPECT_GT(intoNowhere.err.size(), said.size() + 1) << "no reason: " << intoNowhere.err;
+#ifndef _WIN32
+  EXPECT_EQ(intoNowhere.err, said + Reason(ENOENT) + "\n");
+#endif
   EXPECT_TRUE(TemporaryFiles(dir).empty());
 }
 

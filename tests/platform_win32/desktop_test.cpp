@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <string_view>
 #include <thread>
 
 #include "platform/win32/event_pump.h"
 #include "platform/win32/gdi_holders.h"
+#include "tests/support/skips_are_failures.h"
 
 namespace gw::win32::test {
 namespace {
@@ -21,13 +21,6 @@ bool DisplayAvailable() {
     return probe != nullptr;
   }();
   return available;
-}
-
-// The test command sets GEMWRIGHT_REQUIRE_DISPLAY=1: there a desktop test
-// that cannot make windows has failed, not passed.
-bool DisplayRequired() {
-  const char* required = std::getenv("GEMWRIGHT_REQUIRE_DISPLAY");
-  return required != nullptr && std::string_view(required) == "1";
 }
 
 BOOL CALLBACK PressOkInDialogue(HWND window, LPARAM) {
@@ -44,7 +37,7 @@ void DesktopTest::SetUp() {
   if (!DisplayAvailable()) {
     constexpr const char* kWhy =
         "no display: windows cannot be created (under Wine, set DISPLAY, e.g. run through xvfb-run)";
-    if (DisplayRequired()) FAIL() << kWhy << "; GEMWRIGHT_REQUIRE_DISPLAY=1 makes that a failure";
+    if (gw::test::SkipsAreFailures()) FAIL() << kWhy << "; GEMWRIGHT_REQUIRE_DISPLAY=1 makes that a failure";
     GTEST_SKIP() << kWhy;
   }
   // Colours are compared exactly, which a display of fewer colours cannot show.

@@ -22,7 +22,7 @@ class PlayingProgram : public testing::Test {
   // Speed 100 (no turn delay), no snoozes; every other byte differs from
   // its neighbours, so a byte lost or moved shows.
   static std::string SettingsFile() {
-    std::string file = Program::SettingsFile(100, 0, 0);
+    std::string file = Program::SettingsFile({100, 0, 0});
     for (std::size_t i = 0; i < file.size(); ++i) {
       if (file[i] == '\xFF') file[i] = static_cast<char>(i * 7 % 251);
     }
@@ -37,7 +37,7 @@ class PlayingProgram : public testing::Test {
 
   const std::string& StoredFile() { return fake.files.files.at(program.SettingsPath()); }
   bool FileExists() { return fake.files.files.count(program.SettingsPath()) != 0; }
-  bool Running() { return program.StartCaption() != "&Start"; }
+  bool Running() { return program.Running(); }
   void StartStop() { ASSERT_TRUE(fake.toolkit.ChooseMenu(MenuItem::mnuStart)); }
 
   // Opens a setting, moves the scroll bar to `value` and chooses Save.

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Speed 0 and a snooze of an hour about every second, had they been read.
         FileChange{"RewrittenWithOtherSettings",
                    [](fake::FakeFiles& files, const std::string& path) {
-                     files.files[path] = test::Program::SettingsFile(0, 1, 100);
+                     files.files[path] = test::Program::SettingsFile({0, 1, 100});
                    }},
         FileChange{"CutShort", [](fake::FakeFiles& files, const std::string& path) { files.files[path].resize(10); }},
         FileChange{"Unreadable",

@@ -12,7 +12,8 @@ trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; echo "--- calls:"; cat "$dir/calls"; exit 1; }
 
 printf 'old content' >"$dir/Marrowvane.sav"
-strace -o "$dir/calls" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close \
+# The leak checker cannot run under strace; in a sanitized build it is off here.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -o "$dir/calls" -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close \
   "$program" "$dir/Marrowvane.sav" "new content"
 [ "$(cat "$dir/Marrowvane.sav")" = "new content" ] || fail "the file does not hold the new content"
 

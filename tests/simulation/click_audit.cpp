@@ -67,7 +67,7 @@ std::optional<practice::CellPos> AimedCell(Point origin, Point at) {
 
 }  // namespace
 
-ClickAudit::ClickAudit(SimulatedProgram& program) : program_(program) {
+ClickAudit::ClickAudit(test::Program& program) : program_(program) {
   program_.screen.onCopyBegins = [this] { OnCopyBegins(); };
   program_.pointer.onPress = [this](Point at) { OnPress(at); };
   program_.pointer.onReleased = [this](Point) { OnReleased(); };

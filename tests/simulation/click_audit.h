@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "practice_game/practice_game.h"
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 
@@ -64,7 +64,7 @@ struct AuditFigures {
 
 class ClickAudit {
  public:
-  explicit ClickAudit(SimulatedProgram& program);
+  explicit ClickAudit(test::Program& program);
   ClickAudit(const ClickAudit&) = delete;
   ClickAudit& operator=(const ClickAudit&) = delete;
 
@@ -128,7 +128,7 @@ class ClickAudit {
   bool CornersOver(WindowHandle render, const Rect& area) const;
   void Note(Breach breach, std::string what = {});
 
-  SimulatedProgram& program_;
+  test::Program& program_;
   std::optional<TurnRecord> turn_;
   std::optional<PendingClick> pending_;
   std::array<int, kBreachKinds> counts_{};

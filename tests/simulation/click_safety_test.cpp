@@ -14,7 +14,7 @@
 #include "engine/game_area.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/random_user.h"
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 namespace {
@@ -50,14 +50,14 @@ struct ChaosRun {
 
 // The system reports each of the program's pointer moves 0 to 100 ms late,
 // as Wine under X11 does, or a remote desktop.
-void ReportLate(SimulatedProgram& program, std::uint64_t seed) {
+void ReportLate(test::Program& program, std::uint64_t seed) {
   program.fake.pointer.reportLag = [random = std::mt19937_64(seed)]() mutable {
     return std::uniform_int_distribution<std::int32_t>(0, 100)(random);
   };
 }
 
 ChaosRun RunChaos(const ChaosCase& c) {
-  SimulatedProgram program({c.speed, kFrequency, kDuration}, c.clockStart, c.seed);
+  test::Program program{test::RealRun({c.speed, kFrequency, kDuration}, c.clockStart, c.seed)};
   ReportLate(program, c.seed);
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
@@ -144,7 +144,7 @@ TEST(ClickSafety, NoClickUnderTheUsersHand) {
 TEST(ClickSafety, AnUntouchedMouseNeverHoldsPlay) {
   for (const std::uint64_t seed : {201u, 202u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    SimulatedProgram program({95, 0, 0}, 5000, seed);
+    test::Program program{test::RealRun({95, 0, 0}, 5000, seed)};
     ReportLate(program, seed);
     ClickAudit audit(program);
     program.OpenGame({seed, 0.2, std::nullopt}, {300, 200}, kGameArea);

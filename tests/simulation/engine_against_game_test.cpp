@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/simulation/click_audit.h"
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 namespace {
@@ -20,7 +20,7 @@ class EngineAgainstGame : public testing::TestWithParam<EngineCase> {};
 TEST_P(EngineAgainstGame, EverySwapMatchesAndEveryDialogueGoesWithOneClick) {
   constexpr int kTurns = 300;
   const EngineCase& c = GetParam();
-  SimulatedProgram program({95, 0, 0}, 5000, c.seed);
+  test::Program program{test::RealRun({95, 0, 0}, 5000, c.seed)};
   ClickAudit audit(program);
   program.OpenGame({c.seed, c.screenRate, std::nullopt}, c.renderAt);
   program.StartStop();

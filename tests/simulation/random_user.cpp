@@ -37,7 +37,7 @@ constexpr std::int32_t kSecondMonitorWidth = 1920;
 
 }  // namespace
 
-RandomUser::RandomUser(SimulatedProgram& program, std::uint64_t seed) : program_(program), random_(seed) {}
+RandomUser::RandomUser(test::Program& program, std::uint64_t seed) : program_(program), random_(seed) {}
 
 std::int64_t RandomUser::Draw(std::int64_t low, std::int64_t high) {
   return std::uniform_int_distribution<std::int64_t>(low, high)(random_);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <random>
 
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 
@@ -21,7 +21,7 @@ inline constexpr int kDoingKinds = static_cast<int>(Doing::HoldButton) + 1;
 
 class RandomUser {
  public:
-  RandomUser(SimulatedProgram& program, std::uint64_t seed);
+  RandomUser(test::Program& program, std::uint64_t seed);
   RandomUser(const RandomUser&) = delete;
   RandomUser& operator=(const RandomUser&) = delete;
 
@@ -50,7 +50,7 @@ class RandomUser {
   WindowHandle CoverACorner();
   std::int64_t Draw(std::int64_t low, std::int64_t high);
 
-  SimulatedProgram& program_;
+  test::Program& program_;
   std::mt19937_64 random_;
   std::array<int, kDoingKinds> counts_{};
 };

@@ -11,12 +11,12 @@
 #include "settings/level_scale.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/session_log.h"
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 namespace {
 
-constexpr PlaySettings kSettings{95, 27, 10};
+constexpr test::PlaySettings kSettings{95, 27, 10};
 constexpr std::int64_t kHour = 3600 * 1000;
 constexpr Point kRenderAt{150, 140};
 constexpr int kSlots = 6;  // the user stops play once, and covers a corner once, in each tenth of the hour
@@ -85,7 +85,7 @@ class SimulatedHour : public testing::TestWithParam<ClockCase> {
   }
 
   const ClockCase& c = GetParam();
-  SimulatedProgram program{kSettings, c.start, c.seed};
+  test::Program program{test::RealRun(kSettings, c.start, c.seed)};
   ClickAudit audit{program};
   std::int32_t start = program.Now();
   Timeline timeline{start};

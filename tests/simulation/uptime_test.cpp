@@ -11,13 +11,13 @@
 #include "settings/level_scale.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/session_log.h"
-#include "tests/simulation/simulated_program.h"
+#include "tests/support/program.h"
 
 namespace gw::sim {
 namespace {
 
-constexpr PlaySettings kSettings{95, 6, 3};  // awake about 7 s, snoozing about 3 s
-constexpr std::uint32_t kBootTick = 180000;  // the program starts three minutes after the system
+constexpr test::PlaySettings kSettings{95, 6, 3};  // awake about 7 s, snoozing about 3 s
+constexpr std::uint32_t kBootTick = 180000;        // the program starts three minutes after the system
 constexpr int kDays = 60;
 constexpr std::int64_t kDay = 86400LL * 1000;
 constexpr std::int64_t kBurst = 30 * 1000;           // play on an ordinary day
@@ -57,7 +57,7 @@ class Uptime : public testing::Test {
     if (!stops.empty()) stops.back().to = Now();
   }
 
-  SimulatedProgram program{kSettings, kBootTick, 31};
+  test::Program program{test::RealRun(kSettings, kBootTick, 31)};
   ClickAudit audit{program};
   Timeline timeline{program.Now()};
   std::vector<Span> stops;

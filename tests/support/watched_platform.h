@@ -8,7 +8,7 @@
 #include "platform/fake/pointer_forwarder.h"
 #include "platform/platform.h"
 
-namespace gw::sim {
+namespace gw::test {
 
 class WatchedScreen final : public ScreenReader {
  public:
@@ -51,4 +51,4 @@ class WatchedPointer final : public fake::PointerForwarder {
   fake::FakePointer& pointer_;
 };
 
-}  // namespace gw::sim
+}  // namespace gw::test
