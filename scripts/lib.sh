@@ -10,10 +10,11 @@ WINE_LOADER=/usr/lib/wine/wine64
 # (native and MinGW) and writes it with stb; the release package is a zip;
 # the format check is clang-format; a test watches a save's system calls with
 # strace; the inspector's benchmarks measure peak memory with GNU time; the
-# shell scripts are checked with shellcheck.
+# shell scripts are checked with shellcheck; the end-to-end tests are pytest
+# files.
 BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
   g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format
-  zlib1g-dev libz-mingw-w64-dev strace time shellcheck)
+  zlib1g-dev libz-mingw-w64-dev strace time shellcheck python3-pytest)
 
 install_build_tools() {
   local missing=()

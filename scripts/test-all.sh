@@ -59,9 +59,11 @@ wine_stages() {
   (
     start_wine_session
     # The simulations are portable code, run natively; under Wine they would
-    # only repeat themselves, slowly.
+    # only repeat themselves, slowly. The end-to-end tests are the next stage,
+    # in a Wine session of their own.
     require_label "$out/windows" simulation
-    ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE simulation
+    require_label "$out/windows" e2e
+    ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE 'simulation|e2e'
   )
   stage "end-to-end tests"
   "$root/scripts/e2e/run-all.sh"

@@ -1,31 +1,25 @@
 # shellcheck shell=bash disable=SC2034  # its names are for the scripts that source it
-# The end-to-end harness: the real gemwright.exe and practice-game.exe under
-# Wine, driven and watched through desktop-probe.exe as a user would drive and
-# watch them (menus, the scroll bar, the Ctrl key, other windows). Sourced by
-# the scripts of scripts/e2e/ and by scripts/play.sh, not run.
+# The real gemwright.exe and practice-game.exe under Wine, driven and watched
+# through desktop-probe.exe as a user would drive and watch them, for
+# scripts/play.sh and the benchmarks of scripts/bench/. Sourced, not run.
+# (The end-to-end tests are in Python: tests/e2e/.)
 #
 # Every wait is for a condition (a window, a label text, a file, a counter of
 # the practice game) with a generous time limit; showing or hiding a window
-# can take seconds under Wine without a window manager. Where a test shows
-# that nothing happened, it counts over a window whose length it measures
-# and reports (observe), rather than trusting a fixed sleep.
+# can take seconds under Wine without a window manager.
 
 E2E_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=scripts/lib.sh
 . "$E2E_ROOT/scripts/lib.sh"
 
-# The game's first window title, its render area's class and Gemwright's
-# caption, as the program's headers define them.
+# The game's first window title and Gemwright's caption, as the program's
+# headers define them.
 GAME_TITLE=$(sed -n '/kGameWindowTitles = {/{n;s/^ *"\(.*\)",$/\1/p;}' "$E2E_ROOT/driver/game_identity.h")
-RENDER_CLASS=$(sed -n 's/.*kRenderAreaClass = "\(.*\)";$/\1/p' "$E2E_ROOT/driver/game_identity.h")
 MAIN_TITLE=$(sed -n 's/.*kMainCaption\[\] = "\(.*\)";$/\1/p' "$E2E_ROOT/platform/main_window_design.h")
-if [ -z "$GAME_TITLE" ] || [ -z "$RENDER_CLASS" ] || [ -z "$MAIN_TITLE" ]; then
+if [ -z "$GAME_TITLE" ] || [ -z "$MAIN_TITLE" ]; then
   echo "scripts/e2e/lib.sh: cannot read the game's identity or the main caption from the headers" >&2
   exit 1
 fi
-COVER_TITLE="desktop-probe cover"
-GAME_AREA_WIDTH=848
-GAME_AREA_HEIGHT=600
 # Byte offsets of the settings in "Marrowvane.sav".
 SPEED_OFFSET=33
 FREQUENCY_OFFSET=323
@@ -67,7 +61,7 @@ build_windows_programs() {
       { cat "$log" >&2; e2e_fail "the Windows build could not be configured"; }
   fi
   echo "== building the Windows programs in $E2E_BUILD"
-  cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect desktop-probe \
+  cmake --build "$E2E_BUILD" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect desktop-probe e2e-facts \
     >"$log" 2>&1 || { tail -40 "$log" >&2; e2e_fail "the Windows programs did not build"; }
   export E2E_BUILD
 }
@@ -109,10 +103,6 @@ e2e_end() {
   if [ "$status" != 0 ] && [ -z "${E2E_FAILURE_SAID:-}" ]; then
     echo "FAIL [${E2E_TEST:-e2e}]: stopped by the command ${E2E_FAILED_COMMAND:-that ended it (not recorded)}" >&2
   fi
-  if [ -n "${E2E_CTRL_HELD:-}" ]; then xdotool keyup Control_L; fi
-  if [ -n "${E2E_BUTTON_HELD:-}" ]; then xdotool mouseup 1; fi
-  if [ -n "${E2E_XKBEVD:-}" ]; then stop_listening_for_beeps; fi
-  probe close "$COVER_TITLE" >/dev/null 2>&1 || true
   probe close "$GAME_TITLE" >/dev/null 2>&1 || true
   probe close "$MAIN_TITLE" >/dev/null 2>&1 || true
   local pid
@@ -145,30 +135,6 @@ winpath() {
   local full
   full=$(readlink -f "$1")
   echo "Z:${full//\//\\}"
-}
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
-# observe SECONDS: leaves the programs alone for that long; OBSERVED_MS is
-# the length of the window as measured, for the test to report with what it
-# counted before and after.
-observe() {
-  local started
-  started=$(now_ms)
-  sleep "$1"
-  OBSERVED_MS=$(($(now_ms) - started))
-}
-
-# numbers COUNT WHAT COMMAND...: the command's output, which must be COUNT
-# whole numbers, else the test fails. Taken as VAR=$(numbers ...), so that a
-# failure ends the test (a `read` from "$(command)" takes empty values and
-# goes on).
-numbers() {
-  local count=$1 what=$2 text
-  shift 2
-  text=$("$@") || e2e_fail "no $what: $text"
-  [[ "$text" =~ ^-?[0-9]+( -?[0-9]+){$((count - 1))}$ ]] || e2e_fail "$what is not $count numbers: \"$text\""
-  echo "$text"
 }
 
 # wait_until SECONDS WHAT COMMAND...: polls the command until it succeeds.
@@ -231,23 +197,6 @@ field() {
   echo "$value"
 }
 
-# Clicks the game took that did not make a move, dismiss a dialogue or stray:
-# a move's first click, while its second has not come yet.
-unpaired_clicks() {
-  local s=$1
-  echo $(($(field clicks "$s") - 2 * $(field moves "$s") - $(field dialogues_dismissed "$s") - $(field stray_clicks "$s")))
-}
-
-# The render area's rectangle: LEFT TOP RIGHT BOTTOM.
-render_rect() { numbers 4 "render area rectangle" probe child-rect "$GAME_TITLE" "$RENDER_CLASS"; }
-
-render_area_is() {
-  local rect left top right bottom
-  rect=$(probe child-rect "$GAME_TITLE" "$RENDER_CLASS") || return 1
-  read -r left top right bottom <<<"$rect"
-  [ $((right - left)) = "$1" ] && [ $((bottom - top)) = "$2" ]
-}
-
 # --- Gemwright ----------------------------------------------------------------
 
 # make_settings FILE SPEED FREQUENCY DURATION: a settings file of 1024 random
@@ -263,8 +212,6 @@ set_byte() {
   # shellcheck disable=SC2059
   printf "\\$(printf %03o "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none
 }
-
-byte_at() { od -An -tu1 -j "$2" -N 1 "$1" | tr -d ' '; }
 
 # start_gemwright [SETTINGS_FILE]: gemwright.exe copied into a fresh folder,
 # with that settings file beside it, and started; returns once it is ready.
@@ -309,15 +256,6 @@ close_gemwright() {
   end_process "$GW_PID"
 }
 
-# expect_message TITLE: waits for that message box, presses OK and prints
-# its text.
-expect_message() {
-  local text
-  text=$(probe message-box "$1" 30000) || e2e_fail "no message box \"$1\": $text"
-  probe press-ok "$1" >/dev/null || e2e_fail "could not press OK in \"$1\""
-  echo "$text"
-}
-
 gemwright_running() { kill -0 "$GW_PID" 2>/dev/null; }
 
 label_text() { probe label-texts "$MAIN_TITLE" | sed -n "s/^$1\t//p"; }
@@ -338,67 +276,6 @@ watch_status() {
 }
 
 status_lines() { wc -l <"$STATUS_LOG"; }
-
-# move_gaps FROM_LINE: the milliseconds between successive move texts with
-# nothing in between, one a line.
-move_gaps() {
-  tail -n +"$(($1 + 1))" "$STATUS_LOG" | awk -F'\t' -v move="$MOVE_TEXT" '
-    $2 ~ move { if (last) print $1 - last; last = $1; next }
-    { last = 0 }'
-}
-gaps_at_least() { [ "$(move_gaps "$1" | wc -l)" -ge "$2" ]; }
-
-# play_moves COUNT: plays until COUNT whole moves were made, then stops;
-# MOVE_GAPS holds the moves' lengths in ms, one a line.
-play_moves() {
-  local line
-  line=$(status_lines)
-  start_play
-  wait_until 60 "$1 whole moves" gaps_at_least "$line" "$1"
-  MOVE_GAPS=$(move_gaps "$line")
-  stop_play
-}
-
-moves_text() { echo "moves of $(tr '\n' ' ' <<<"$MOVE_GAPS")ms"; }
-
-# expect_slow_moves MS WHAT: two whole moves, neither quicker than MS.
-expect_slow_moves() {
-  local quickest
-  play_moves 2
-  quickest=$(sort -n <<<"$MOVE_GAPS" | head -1)
-  [ "$quickest" -ge "$1" ] || e2e_fail "a move $2 took only ${quickest} ms"
-  e2e_note "$2: $(moves_text)"
-}
-
-# expect_speed_item SPEED: the Speed item's caption shows that Speed.
-expect_speed_item() {
-  menu_items | grep -q $'\tSpeed  '"$1"'$' ||
-    e2e_fail "the Speed item does not read \"Speed  $1\": $(menu_items | tr '\n\t' '; ')"
-}
-
-# edit_speed FROM TO: opens the Speed editor, which must show FROM, and
-# drags the scroll bar to TO.
-edit_speed() {
-  choose "&Options" "&Game" "Speed  $1"
-  expect_label lblOption "Speed"
-  expect_label lblInfo "$1"
-  probe scroll "$MAIN_TITLE" "$2" >/dev/null || e2e_fail "could not move the scroll bar"
-  expect_label lblInfo "$2"
-}
-
-# status_log_after LINE: the lines of the status log after that many.
-status_log_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG"; }
-
-# status_after LINE: the status texts written after that many lines.
-status_after() { status_log_after "$1" | cut -f2-; }
-
-# status_seen_after LINE REGEX: whether such a text was written since.
-status_seen_after() { status_after "$1" | grep -Eq "$2"; }
-
-# expect_status_after LINE REGEX [SECONDS] [WHAT]
-expect_status_after() {
-  wait_until "${3:-30}" "${4:-a status text like /$2/}" status_seen_after "$1" "$2"
-}
 
 # The menu items, "STATE<TAB>CAPTION..." a line.
 menu_items() { probe menu-items "$MAIN_TITLE"; }
@@ -433,96 +310,4 @@ stop_play() {
     [ $((SECONDS - started)) -lt 30 ] || e2e_fail "no click on the Stop item (caption \"$caption\") landed in 30 s"
   done
   wait_until 30 "play to stop (caption \"&Start\")" start_caption_is "&Start"
-}
-
-# --- the keyboard ----------------------------------------------------------------
-
-# Presses Ctrl for a moment on the X server's keyboard, as a real key press
-# comes, while the practice game has the focus. CTRL_SEEN_AT: the tick count
-# when the key reached Windows' key state. (Wine lets go of a key that only SendInput
-# pressed as soon as the pointer moves, since the X server never saw it go
-# down; and the program moves the pointer with every click.)
-press_ctrl_in_game() {
-  local seen=$E2E_DIR/ctrl-seen.txt
-  probe focus "$GAME_TITLE" >/dev/null || e2e_fail "the practice game did not take the focus"
-  probe wait-ctrl 30000 >"$seen" &
-  local watcher=$!
-  wait_until 30 "the key watcher" grep -q '^waiting$' "$seen"
-  E2E_CTRL_HELD=1
-  xdotool keydown Control_L
-  wait_until 30 "Ctrl to be seen down" grep -q '^[0-9]' "$seen"
-  sleep 0.2  # a key press lasts a moment
-  xdotool keyup Control_L
-  E2E_CTRL_HELD=
-  wait "$watcher"
-  CTRL_SEEN_AT=$(grep '^[0-9]' "$seen")
-}
-
-# --- the beep -----------------------------------------------------------------
-
-# Counts the X server's bells through xkbevd, which reports every command it
-# runs for one; its own "ImAlive" bell at start-up says that it listens.
-listen_for_beeps() {
-  BELL_LOG=$E2E_DIR/xkbevd.log
-  printf 'Bell ("ImAlive") shell "true listening"\nBell () shell "true bell"\n' >"$E2E_DIR/xkbevd.cf"
-  xkbevd -cfg "$E2E_DIR/xkbevd.cf" >"$BELL_LOG" 2>&1 &
-  E2E_XKBEVD=$!
-  E2E_PIDS+=("$E2E_XKBEVD")
-  wait_until 30 "xkbevd to listen for bells" grep -q '"true listening"' "$BELL_LOG"
-}
-
-beep_count() { grep -c '"true bell"' "$BELL_LOG" || true; }
-beeps_at_least() { [ "$(beep_count)" -ge "$1" ]; }
-
-stop_listening_for_beeps() { kill "$E2E_XKBEVD" 2>/dev/null || true; }
-
-# --- pictures -------------------------------------------------------------------
-
-bmp_number() { od -An -t "$3" -j "$2" -N "${3#?}" "$1" | tr -d ' '; }
-
-# The width and height of a Windows bitmap file.
-bmp_size() {
-  local height
-  height=$(bmp_number "$1" 22 d4)
-  echo "$(bmp_number "$1" 18 d4) ${height#-}"
-}
-
-# bmp_count_colour FILE LEFT TOP RIGHT BOTTOM R G B: how many pixels of the
-# rectangle have exactly that colour (24- or 32-bit bitmaps).
-bmp_count_colour() {
-  local file=$1 left=$2 top=$3 right=$4 bottom=$5
-  local offset width height bytes stride y row
-  offset=$(bmp_number "$file" 10 u4)
-  width=$(bmp_number "$file" 18 d4)
-  height=$(bmp_number "$file" 22 d4)
-  bytes=$(($(bmp_number "$file" 28 u2) / 8))
-  stride=$(((width * bytes + 3) / 4 * 4))
-  for ((y = top; y < bottom; y++)); do
-    if [ "$height" -gt 0 ]; then row=$((height - 1 - y)); else row=$y; fi
-    od -An -v -tu1 -w"$bytes" -j $((offset + row * stride + left * bytes)) -N $(((right - left) * bytes)) "$file"
-  done | awk -v r="$6" -v g="$7" -v b="$8" '$1 == b && $2 == g && $3 == r { n++ } END { print n + 0 }'
-}
-
-# The board of gemwright-inspect's --json report, written as the practice
-# game's summary writes boards: cells in reading order, "." for an empty
-# cell, "*" after a blocked one, rows separated by " / ".
-inspect_board_text() {
-  tr -d '\n' | awk '
-    function grid(name,   start, rest) {
-      start = index($0, "\"" name "\": [[")
-      if (!start) return ""
-      rest = substr($0, start + length(name) + 6)
-      return substr(rest, 1, index(rest, "]]") - 1)
-    }
-    {
-      n = split(grid("board"), codes, /[], []+/)
-      split(grid("blocked"), blocked, /[], []+/)
-      if (n != 81) { print "no board"; exit }
-      for (i = 1; i <= 81; i++) {
-        cell = codes[i] == -1 ? "." : codes[i]
-        if (blocked[i] == "true") cell = cell "*"
-        out = out (i == 1 ? "" : (i % 9 == 1 ? " / " : " ")) cell
-      }
-      print out
-    }'
 }

@@ -1,4 +1,4 @@
-// desktop-probe.exe as the end-to-end scripts use it, on this process's main
+// desktop-probe.exe as the end-to-end tests use it, on this process's main
 // window and test windows.
 #include <windows.h>
 
@@ -122,6 +122,40 @@ TEST_F(ProbeOnDesktop, MovesResizesMinimizesRestoresAndCloses) {
   RunProbe(L"restore \"Probe target\"");
   EXPECT_TRUE(WaitUntil([&] { return IsIconic(target.Handle()) == FALSE; }));
   EXPECT_EQ(RunProbe(L"child-rect \"Probe target\" " + Widen(kRenderAreaClass)).exitCode, 1);
+}
+
+TEST_F(ProbeOnDesktop, AnswersEachCommandOfASessionWithOneLine) {
+  TestWindow target({.title = "Probe \"session\" target", .outer = {100, 100, 300, 250}, .framed = true});
+  RECT outer;
+  GetWindowRect(target.Handle(), &outer);
+  std::string rect = RectText(outer);
+  rect.pop_back();  // the line's end, written \n inside the reply
+  const ProbeResult result = RunProbe(L"session",
+                                      "[\"wait-window\", \"Probe \\\"session\\\" target\", \"5000\"]\n"
+                                      "[\"window-rect\",\"Probe \\\"session\\\" target\"]\n"
+                                      "[\"window-rect\", \"Caf\\u00e9 \\ud83d\\ude00\"]\n"
+                                      "[\"watch-label\", \"Gemwright\", \"lblInfo\"]\n"
+                                      "[\"no-such-command\"]\n"
+                                      "window-rect Gemwright\n"
+                                      "[\"wait-gone\", \"Probe \\\"session\\\" target\", \"100\"]\n");
+  EXPECT_EQ(result.exitCode, 0);
+  std::istringstream lines(result.output);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line.rfind("{\"status\":0,\"output\":\"", 0), 0u) << line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "{\"status\":0,\"output\":\"" + rect + "\\n\"}");
+  std::getline(lines, line);  // UTF-8, surrogate pairs joined
+  EXPECT_EQ(line, "{\"status\":1,\"output\":\"no window titled \\\"Caf\xc3\xa9 \xf0\x9f\x98\x80\\\"\\n\"}");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "{\"status\":2,\"output\":\"watch-label runs only as a process of its own\\n\"}");
+  std::getline(lines, line);
+  EXPECT_EQ(line.rfind("{\"status\":2,\"output\":\"usage: ", 0), 0u) << line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "{\"status\":2,\"output\":\"not a JSON array of strings: window-rect Gemwright\\n\"}");
+  std::getline(lines, line);
+  EXPECT_EQ(line, "{\"status\":1,\"output\":\"timeout\\n\"}");
+  EXPECT_FALSE(std::getline(lines, line)) << line;
 }
 
 TEST_F(ProbeOnDesktop, ReportsTheRenderChild) {

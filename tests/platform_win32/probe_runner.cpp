@@ -8,15 +8,20 @@
 
 namespace gw::win32::test {
 
-ProbeResult RunProbe(const std::wstring& arguments) {
+ProbeResult RunProbe(const std::wstring& arguments, const std::string& input) {
   SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
   CreatePipe(&readEnd, &writeEnd, &inherit, 0);
   SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  HANDLE inputRead = nullptr;
+  HANDLE inputWrite = nullptr;
+  CreatePipe(&inputRead, &inputWrite, &inherit, 0);
+  SetHandleInformation(inputWrite, HANDLE_FLAG_INHERIT, 0);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inputRead;
   startup.hStdOutput = writeEnd;
   startup.hStdError = writeEnd;
   std::wstring command = L"\"" + TestFolder() + L"desktop_probe\\desktop-probe.exe\" " + arguments;
@@ -25,10 +30,19 @@ ProbeResult RunProbe(const std::wstring& arguments) {
   const BOOL started =
       CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   CloseHandle(writeEnd);
+  CloseHandle(inputRead);
   if (!started) {
+    CloseHandle(inputWrite);
     CloseHandle(readEnd);
     return result;
   }
+  // Written from a thread of its own, so that a probe that answers as it
+  // reads never blocks on a full pipe; closing the pipe ends its input.
+  std::thread writer([&] {
+    DWORD written = 0;
+    if (!input.empty()) WriteFile(inputWrite, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    CloseHandle(inputWrite);
+  });
   std::thread reader([&] {
     char buffer[4096];
     DWORD count = 0;
@@ -37,6 +51,7 @@ ProbeResult RunProbe(const std::wstring& arguments) {
   if (!WaitUntil([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, 30000)) {
     TerminateProcess(process.hProcess, 99);  // hung: ends the pipe too
   }
+  writer.join();
   reader.join();
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);

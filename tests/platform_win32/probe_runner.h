@@ -10,6 +10,7 @@ struct ProbeResult {
   std::string output;
 };
 
-ProbeResult RunProbe(const std::wstring& arguments);
+// `input` is the probe's standard input, which then ends.
+ProbeResult RunProbe(const std::wstring& arguments, const std::string& input = {});
 
 }  // namespace gw::win32::test

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,34 @@ constexpr DWORD kCtrlHoldMs = 200;  // long enough for a 50 ms key poll to see i
 constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr char kCoverTitle[] = "desktop-probe cover";
 
+// Where a command's lines go: straight out when it runs on its own,
+// collected for its one reply line in a session.
+std::string* collected = nullptr;
+
+void Say(const std::string& line) {
+  if (collected) {
+    *collected += line;
+    *collected += '\n';
+    return;
+  }
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);  // a reader may be waiting for this very line
+}
+
+std::string HandleText(HWND window) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%p", static_cast<void*>(window));
+  return text;
+}
+
+std::string RectText(const RECT& r) {
+  return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+         std::to_string(r.bottom);
+}
+
 int Fail(const std::string& why) {
-  std::printf("%s\n", why.c_str());
+  Say(why);
   return 1;
 }
 
@@ -90,7 +117,7 @@ HWND FindTopLevel(const std::string& title, bool dialog = false) {
   return search.found;
 }
 
-void PrintRect(const RECT& r) { std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right, r.bottom); }
+void PrintRect(const RECT& r) { Say(RectText(r)); }
 
 DWORD TimeoutFrom(const Args& args, std::size_t index) {
   return args.size() > index ? static_cast<DWORD>(std::stoul(args[index])) : kDefaultTimeoutMs;
@@ -120,7 +147,7 @@ int WaitWindow(const Args& args) {
   if (!PollUntil(TimeoutFrom(args, 1), [&] { return (window = FindTopLevel(args[0])) && IsWindowVisible(window); })) {
     return Fail("timeout");
   }
-  std::printf("%p\n", static_cast<void*>(window));
+  Say(HandleText(window));
   return 0;
 }
 
@@ -207,9 +234,8 @@ int PressCtrl(const Args& args) {
   key.type = INPUT_KEYBOARD;
   key.ki.wVk = VK_CONTROL;
   SendInput(1, &key, sizeof(key));
-  std::printf("%lu\n", GetTickCount());  // when the key went down, as watch-label counts time
-  std::fflush(stdout);
-  Sleep(kCtrlHoldMs);  // a key press lasts a moment
+  Say(std::to_string(GetTickCount()));  // when the key went down, as watch-label counts time
+  Sleep(kCtrlHoldMs);                   // a key press lasts a moment
   key.ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(1, &key, sizeof(key));
   return 0;
@@ -219,20 +245,19 @@ int PressCtrl(const Args& args) {
 // key state is asked afresh each time; the asynchronous one may lag behind.
 int WaitCtrl(const Args& args) {
   const ULONGLONG deadline = GetTickCount64() + TimeoutFrom(args, 0);
-  std::printf("waiting\n");
-  std::fflush(stdout);
+  Say("waiting");
   while (GetKeyState(VK_CONTROL) >= 0) {
     if (GetTickCount64() >= deadline) return Fail("timeout");
     Sleep(1);
   }
-  std::printf("%lu\n", GetTickCount());
+  Say(std::to_string(GetTickCount()));
   return 0;
 }
 
 int Cursor(const Args&) {
   POINT p{};
   GetCursorPos(&p);
-  std::printf("%ld %ld\n", p.x, p.y);
+  Say(std::to_string(p.x) + " " + std::to_string(p.y));
   return 0;
 }
 
@@ -249,9 +274,10 @@ int MenuItems(const Args& args) {
     const auto tree = MenusOf(window);
     if (!tree) return Fail("the window's program did not answer");
     for (const probe::MenuLine& line : *tree) {
-      std::printf("%s%s", line.enabled ? "enabled" : "disabled", line.checked ? ",checked" : "");
-      for (const std::string& caption : line.path) std::printf("\t%s", Escaped(caption).c_str());
-      std::printf("\n");
+      std::string text = line.enabled ? "enabled" : "disabled";
+      if (line.checked) text += ",checked";
+      for (const std::string& caption : line.path) text += "\t" + Escaped(caption);
+      Say(text);
     }
     return 0;
   });
@@ -283,7 +309,7 @@ int ClickMenu(const Args& args) {
       if (!found->enabled) return Fail("disabled: " + path[depth]);
       if (depth + 1 == path.size()) {
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(found->command, 0), 0);
-        std::printf("posted %d\n", found->command);
+        Say("posted " + std::to_string(found->command));
       }
     }
     return 0;
@@ -301,7 +327,7 @@ int LabelTexts(const Args& args) {
   return OnWindow(args, [](HWND window) {
     for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
       if (ClassOf(child) != "Static") continue;
-      std::printf("%s\t%s\n", LabelName(GetDlgCtrlID(child)).c_str(), Escaped(TextOf(child)).c_str());
+      Say(LabelName(GetDlgCtrlID(child)) + "\t" + Escaped(TextOf(child)));
     }
     return 0;
   });
@@ -354,7 +380,7 @@ HWND WaitMessageBox(const Args& args) {
 int MessageBoxText(const Args& args) {
   HWND box = WaitMessageBox(args);
   if (!box) return Fail("no message box titled \"" + args[0] + "\"");
-  std::printf("%s\n", Escaped(TextOfMessageBox(box)).c_str());
+  Say(Escaped(TextOfMessageBox(box)));
   return 0;
 }
 
@@ -388,8 +414,7 @@ int Cover(const Args& args) {
                               WS_EX_TOPMOST | WS_EX_NOACTIVATE,
                               {left, top, left + std::stoi(args[2]), top + std::stoi(args[3])}},
                              handler);
-  std::printf("covering\n");
-  std::fflush(stdout);
+  Say("covering");
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchMessageW(&message);
   return 0;
@@ -428,7 +453,7 @@ int Screenshot(const Args& args) {
   const std::string bytes = gw::EncodeBitmap(bitmap);
   std::ofstream out(gw::win32::Widen(args[0]).c_str(), std::ios::binary);
   if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return Fail("cannot write " + args[0]);
-  std::printf("%d %d\n", size.width, size.height);
+  Say(std::to_string(size.width) + " " + std::to_string(size.height));
   return 0;
 }
 
@@ -439,9 +464,8 @@ int ListWindows(const Args&) {
         if (title.empty()) return TRUE;
         RECT r;
         GetWindowRect(window, &r);
-        std::printf("%p\t%s\t%ld %ld %ld %ld\t%s\t%s\n", static_cast<void*>(window),
-                    IsWindowVisible(window) ? "visible" : "hidden", r.left, r.top, r.right, r.bottom,
-                    ClassOf(window).c_str(), Escaped(title).c_str());
+        Say(HandleText(window) + "\t" + (IsWindowVisible(window) ? "visible" : "hidden") + "\t" + RectText(r) + "\t" +
+            ClassOf(window) + "\t" + Escaped(title));
         return TRUE;
       },
       0);
@@ -454,6 +478,9 @@ struct Command {
   std::size_t minimum;
   std::size_t maximum;
   int (*run)(const Args&);
+  // Runs until something else happens, printing as it goes: only as a
+  // process of its own, never inside a session.
+  bool ownProcess = false;
 };
 
 const Command kCommands[] = {
@@ -469,17 +496,17 @@ const Command kCommands[] = {
     {"close", "TITLE", 1, 1, Close},
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
-    {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl},
+    {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl, true},
     {"cursor", "", 0, 0, Cursor},
     {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
     {"click-menu", "TITLE CAPTION [CAPTION...]", 2, 9, ClickMenu},
     {"label-texts", "TITLE", 1, 1, LabelTexts},
     {"wait-label", "TITLE LABEL TEXT [TIMEOUT_MS]", 3, 4, WaitLabel},
-    {"watch-label", "TITLE LABEL", 2, 2, WatchLabelCommand},
+    {"watch-label", "TITLE LABEL", 2, 2, WatchLabelCommand, true},
     {"message-box", "TITLE [TIMEOUT_MS]", 1, 2, MessageBoxText},
     {"press-ok", "TITLE [TIMEOUT_MS]", 1, 2, PressOk},
-    {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover},
+    {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover, true},
     {"post-app", "TITLE N", 2, 2, PostApp},
     {"scroll", "TITLE VALUE", 2, 2, Scroll},
     {"screenshot", "FILE.bmp", 1, 1, Screenshot},
@@ -487,9 +514,183 @@ const Command kCommands[] = {
 };
 
 int Usage() {
-  std::printf("usage: desktop-probe COMMAND ARGUMENTS\n");
-  for (const Command& command : kCommands) std::printf("  %s %s\n", command.name, command.arguments);
+  Say("usage: desktop-probe COMMAND ARGUMENTS, or desktop-probe session");
+  for (const Command& command : kCommands) Say(std::string("  ") + command.name + " " + command.arguments);
   return 2;
+}
+
+int Run(const std::string& name, const Args& args, bool inSession) {
+  for (const Command& command : kCommands) {
+    if (name != command.name) continue;
+    if (args.size() < command.minimum || args.size() > command.maximum) return Usage();
+    if (inSession && command.ownProcess) {
+      Say(name + " runs only as a process of its own");
+      return 2;
+    }
+    try {
+      return command.run(args);
+    } catch (const std::exception&) {  // a number that is none
+      return Usage();
+    }
+  }
+  return Usage();
+}
+
+// --- the session's line format: a JSON array of strings in, one JSON object
+// out. Python reads and writes both with its json module.
+
+// Appends the code point as UTF-8.
+void AppendUtf8(std::string& out, unsigned long code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// The strings of a line like ["click-menu", "Gemwright", "&Start"], or none
+// when the line is anything else.
+std::optional<Args> ParseArray(const std::string& line) {
+  std::size_t at = 0;
+  const auto skipBlanks = [&] {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
+  };
+  const auto hex4 = [&](unsigned long& code) {
+    if (at + 4 > line.size()) return false;
+    code = std::stoul(line.substr(at, 4), nullptr, 16);
+    at += 4;
+    return true;
+  };
+  Args items;
+  skipBlanks();
+  if (at >= line.size() || line[at++] != '[') return std::nullopt;
+  skipBlanks();
+  if (at < line.size() && line[at] == ']') {
+    ++at;
+  } else {
+    for (;;) {
+      skipBlanks();
+      if (at >= line.size() || line[at++] != '"') return std::nullopt;
+      std::string item;
+      for (;;) {
+        if (at >= line.size()) return std::nullopt;
+        const char c = line[at++];
+        if (c == '"') break;
+        if (c != '\\') {
+          item += c;
+          continue;
+        }
+        if (at >= line.size()) return std::nullopt;
+        const char e = line[at++];
+        unsigned long code = 0;
+        switch (e) {
+          case 'n':
+            item += '\n';
+            break;
+          case 't':
+            item += '\t';
+            break;
+          case 'r':
+            item += '\r';
+            break;
+          case 'b':
+            item += '\b';
+            break;
+          case 'f':
+            item += '\f';
+            break;
+          case 'u':
+            if (!hex4(code)) return std::nullopt;
+            // A pair of surrogates stands for one code point above 0xFFFF.
+            if (code >= 0xD800 && code < 0xDC00 && line.compare(at, 2, "\\u") == 0) {
+              at += 2;
+              unsigned long low = 0;
+              if (!hex4(low)) return std::nullopt;
+              code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            }
+            AppendUtf8(item, code);
+            break;
+          default:  // \" \\ \/
+            item += e;
+        }
+      }
+      items.push_back(item);
+      skipBlanks();
+      if (at < line.size() && line[at] == ',') {
+        ++at;
+        continue;
+      }
+      if (at < line.size() && line[at] == ']') {
+        ++at;
+        break;
+      }
+      return std::nullopt;
+    }
+  }
+  skipBlanks();
+  if (at != line.size()) return std::nullopt;
+  return items;
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof(code), "\\u%04x", byte);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+// Commands one a line until standard input ends; each answered with
+// {"status":N,"output":"..."} on one line, status and output as the command
+// gives them on its own.
+int Session() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  for (;;) {
+    std::string line;
+    int c = 0;
+    while ((c = std::getchar()) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) return 0;
+    std::string output;
+    collected = &output;
+    int status = 2;
+    std::optional<Args> words;
+    try {
+      words = ParseArray(line);
+    } catch (const std::exception&) {  // a \u escape that is no number
+    }
+    if (!words || words->empty()) {
+      Say("not a JSON array of strings: " + line);
+    } else {
+      status = Run(words->front(), Args(words->begin() + 1, words->end()), true);
+    }
+    collected = nullptr;
+    std::printf("{\"status\":%d,\"output\":%s}\n", status, JsonString(output).c_str());
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace
@@ -498,16 +699,8 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);  // lines end in "\n" alone, for the shell scripts
   if (argc < 2) return Usage();
   const std::string name = gw::win32::Narrow(argv[1]);
+  if (name == "session" && argc == 2) return Session();
   Args args;
   for (int i = 2; i < argc; ++i) args.push_back(gw::win32::Narrow(argv[i]));
-  for (const Command& command : kCommands) {
-    if (name != command.name) continue;
-    if (args.size() < command.minimum || args.size() > command.maximum) return Usage();
-    try {
-      return command.run(args);
-    } catch (const std::exception&) {  // a number that is none
-      return Usage();
-    }
-  }
-  return Usage();
+  return Run(name, args, false);
 }

@@ -1,0 +1,59 @@
+"""Fixtures of the end-to-end tests: the program's facts, the Wine session
+on a virtual display, and each test's world (gemwright_e2e.harness.E2E)."""
+from __future__ import annotations
+
+import os
+import sys
+from pathlib import Path
+
+import pytest
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from gemwright_e2e.facts import Facts  # noqa: E402
+from gemwright_e2e.harness import E2E, Build  # noqa: E402
+from gemwright_e2e.wine import WineSession, start_session  # noqa: E402
+
+ROOT = Path(__file__).resolve().parents[2]
+
+
+def build() -> Build:
+    return Build(Path(os.environ.get("GEMWRIGHT_E2E_BUILD", ROOT / "out" / "windows")))
+
+
+@pytest.fixture(scope="session")
+def facts() -> Facts:
+    path = Path(os.environ.get("GEMWRIGHT_E2E_FACTS", build().folder / "tests" / "e2e" / "e2e-facts.json"))
+    if not path.exists():
+        pytest.fail(f"no facts file {path}: build the target e2e-facts of the Windows build")
+    return Facts.load(path)
+
+
+@pytest.fixture(scope="session")
+def wine_session():
+    """The run's session when CTest started one (GEMWRIGHT_E2E_SESSION names
+    its state file), else one of this process's own."""
+    state = os.environ.get("GEMWRIGHT_E2E_SESSION")
+    if state:
+        if not Path(state).exists():
+            pytest.fail(f"no Wine session state {state}: the e2e-wine-start test did not run or failed")
+        yield WineSession.load(Path(state))
+        return
+    session = start_session()
+    yield session
+    session.stop()
+
+
+@pytest.fixture
+def e2e(request, facts, wine_session):
+    programs = build()
+    for exe in (programs.gemwright, programs.practice_game, programs.inspect, programs.probe):
+        if not exe.exists():
+            pytest.fail(f"no {exe}: build the Windows programs first")
+    name = Path(request.node.fspath).stem.removeprefix("test_").replace("_", "-")
+    work = Path(os.environ.get("GEMWRIGHT_E2E_WORK", ROOT / "out" / "e2e"))
+    world = E2E(name, facts, programs, wine_session.environment(), work)
+    try:
+        yield world
+    finally:
+        world.end()

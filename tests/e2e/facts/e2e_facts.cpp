@@ -1,0 +1,116 @@
+// Writes the facts of the program that the end-to-end tests check against,
+// as JSON, taken from the product's own headers: window titles and classes,
+// sizes, settings-file offsets, status texts. Compiled for the build machine
+// (it only reads constants), so that it runs without Wine at build time.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "driver/game_identity.h"
+#include "driver/play_driver.h"
+#include "engine/game_area.h"
+#include "engine/screen_checks.h"
+#include "engine/user_mouse.h"
+#include "platform/main_window_design.h"
+#include "practice_game/dialogues.h"
+#include "settings/setting_table.h"
+#include "settings/settings_text.h"
+#include "settings/theme.h"
+#include "ui/snapshot.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string PointJson(gw::Point p) { return "[" + Number(p.x) + ", " + Number(p.y) + "]"; }
+
+std::string ColourJson(gw::Colour c) {
+  return "[" + Number(gw::RedOf(c)) + ", " + Number(gw::GreenOf(c)) + ", " + Number(gw::BlueOf(c)) + "]";
+}
+
+template <class Items, class Each>
+std::string List(const Items& items, Each each) {
+  std::string out = "[";
+  for (const auto& item : items) {
+    const std::string text = each(item);
+    if (text.empty()) continue;
+    if (out.size() > 1) out += ", ";
+    out += text;
+  }
+  return out + "]";
+}
+
+const gw::SettingKind& Setting(std::string_view name) {
+  for (const gw::SettingKind& kind : gw::kSettingKinds) {
+    if (kind.name == name) return kind;
+  }
+  return gw::kSettingKinds[0];
+}
+
+std::string MenuCaption(gw::MenuItem item) { return Quoted(gw::kMenus[gw::MenuIndex(item)].caption); }
+
+std::string Facts() {
+  using gw::practice::DialogueRole;
+  const gw::SettingKind& speed = Setting("Speed");
+  std::string j = "{\n";
+  j += "  \"game_window_titles\": " + List(gw::kGameWindowTitles, Quoted) + ",\n";
+  j += "  \"render_area_class\": " + Quoted(gw::kRenderAreaClass) + ",\n";
+  j += "  \"main_caption\": " + Quoted(gw::kMainCaption) + ",\n";
+  j += "  \"game_area\": [" + Number(gw::kGameArea.width) + ", " + Number(gw::kGameArea.height) + "],\n";
+  j += "  \"corner_test_points\": " + List(gw::kCornerTestPoints, PointJson) + ",\n";
+  j += "  \"start_pointer_offset\": " + PointJson(gw::kStartPointerOffset) + ",\n";
+  j += "  \"settings_file_name\": " + Quoted(gw::kSettingsFileName) + ",\n";
+  j += "  \"settings_file_length\": " + Number(gw::kSettingsTextLength) + ",\n";
+  // Offsets from 0, as a byte is read from the file.
+  j += "  \"speed_offset\": " + Number(gw::kSettingPositions.speed - 1) + ",\n";
+  j += "  \"frequency_offset\": " + Number(gw::kSettingPositions.frequency - 1) + ",\n";
+  j += "  \"duration_offset\": " + Number(gw::kSettingPositions.duration - 1) + ",\n";
+  j += "  \"speed_name\": " + Quoted(speed.name) + ",\n";
+  // A file that cannot be used holds byte 255 there, which loads as this.
+  j += "  \"default_speed\": " + Number(speed.outOfRangeValue) + ",\n";
+  j += "  \"mouse_in_use_status\": " + Quoted(gw::kMouseInUseStatus) + ",\n";
+  j += "  \"mouse_still_ms\": " + Number(gw::kMouseStillMs) + ",\n";
+  j += "  \"snapshot_file_name\": " + Quoted(gw::kSnapshotFileName) + ",\n";
+  j += "  \"normal_colour\": " + ColourJson(gw::kNormalColour) + ",\n";
+  j += "  \"labels\": " + List(gw::kLabels, [](const gw::LabelDesign& l) { return Quoted(l.name); }) + ",\n";
+  j += "  \"menu\": {\"options\": " + MenuCaption(gw::MenuItem::mnuOptions) +
+       ", \"game\": " + MenuCaption(gw::MenuItem::mnuGame) + ", \"picture\": " + MenuCaption(gw::MenuItem::mnuPicture) +
+       ", \"start\": " + MenuCaption(gw::MenuItem::mnuStart) + ", \"save\": " + MenuCaption(gw::MenuItem::mnuSave) +
+       "},\n";
+  j += "  \"button_texts\": " +
+       List(gw::kScreenChecks,
+            [](const gw::ScreenCheck& c) {
+              return c.action == gw::CheckAction::Click ? Quoted(c.status) : std::string();
+            }) +
+       ",\n";
+  j += "  \"notice_texts\": " +
+       List(gw::practice::kDialogues,
+            [](const gw::practice::Dialogue& d) {
+              return d.role == DialogueRole::Notice ? Quoted(gw::practice::CheckOfRow(d.row).status) : std::string();
+            }) +
+       ",\n";
+  j += "  \"board_screen\": " + Number(gw::practice::kBoardRow) + "\n";
+  return j + "}\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: e2e-facts OUTPUT.json\n");
+    return 2;
+  }
+  std::ofstream out(argv[1], std::ios::binary);
+  out << Facts();
+  return out.good() ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+"""The program's facts as its headers hold them: the JSON file that the
+build writes with e2e-facts (tests/e2e/facts/e2e_facts.cpp)."""
+from __future__ import annotations
+
+import json
+from dataclasses import dataclass
+from pathlib import Path
+
+
+@dataclass(frozen=True)
+class Facts:
+    game_window_titles: list[str]
+    render_area_class: str
+    main_caption: str
+    game_area: list[int]
+    corner_test_points: list[list[int]]
+    start_pointer_offset: list[int]
+    settings_file_name: str
+    settings_file_length: int
+    speed_offset: int
+    frequency_offset: int
+    duration_offset: int
+    speed_name: str
+    default_speed: int
+    mouse_in_use_status: str
+    mouse_still_ms: int
+    snapshot_file_name: str
+    normal_colour: list[int]
+    labels: list[str]
+    menu: dict[str, str]
+    button_texts: list[str]
+    notice_texts: list[str]
+    board_screen: int
+
+    @property
+    def game_title(self) -> str:
+        """The title the practice game's window takes: the first the program looks for."""
+        return self.game_window_titles[0]
+
+    @classmethod
+    def load(cls, path: Path) -> "Facts":
+        return cls(**json.loads(path.read_text()))

@@ -1,0 +1,54 @@
+"""The Ctrl key, pressed while the practice game has the focus, stops play
+within 100 ms (one 50 ms poll of the key, and what may hold up the window's
+thread when the poll falls due): the status says "Paused", the start/stop
+item reads "&Start" again, and no click follows. Speed 60 spaces a move's
+clicks by about a second, so that the key comes in the middle of a move and a
+click that should not come has time to show."""
+import os
+
+from gemwright_e2e.harness import press_ctrl_in_game
+from gemwright_e2e.texts import MOVE_TEXT, PAUSED_STATUS
+
+LIMIT_MS = 100  # the README's limit
+OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
+
+
+def test_ctrl_key(e2e):
+    start = e2e.facts.menu["start"]
+    with e2e.step("play two moves"):
+        settings = e2e.make_settings("Marrowvane.sav", 60)
+        e2e.start_game(13, "off")
+        e2e.start_gemwright(settings)
+        status = e2e.watch_status()
+        e2e.start_play()
+        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a second move")
+
+    with e2e.step("press Ctrl in the game"):
+        line = status.count()
+        pressed = press_ctrl_in_game(e2e)
+
+        def paused_at():
+            for index, (tick, text) in enumerate(status.after(line), start=line):
+                if text == PAUSED_STATUS:
+                    return index, tick
+            return None
+
+        index, stopped = e2e.wait(10, f"\"{PAUSED_STATUS}\" after Ctrl", paused_at)
+        delay = stopped - pressed
+        e2e.note(f"Ctrl down at tick {pressed}, \"{PAUSED_STATUS}\" at {stopped}: {delay} ms")
+        e2e.check(delay <= LIMIT_MS, f"play stopped {delay} ms after Ctrl went down (limit {LIMIT_MS} ms)")
+        caption = e2e.start_caption()
+        e2e.check(caption == start, f"the start/stop item reads \"{caption}\" after Ctrl")
+
+    with e2e.step("nothing after the stop"):
+        after_stop = index + 1
+        before = e2e.game_summary()
+        observed = e2e.observe(OBSERVE_SECONDS)
+        after = e2e.game_summary()
+        e2e.check(after.clicks == before.clicks, f"{after.clicks - before.clicks} clicks after play stopped")
+        late = status.texts_after(after_stop)
+        e2e.check(not late, f"status texts after the stop: {'|'.join(late)}")
+        e2e.check(after.unpaired_clicks in (0, 1), f"{after.unpaired_clicks} clicks that made no move and dismissed nothing")
+        e2e.check(e2e.start_caption() == start, "play started again by itself")
+        e2e.note(f"caption \"{start}\"; no click and no status text in the {observed.ms} ms observed after the stop")

@@ -1,0 +1,80 @@
+"""When the game cannot be played, play waits and says why, and no click lands
+meanwhile: a window over any one of the corner test points of the game area
+gives "Corner hidden", a minimised browser "Game minimized", a closed one
+"Game not found". Play goes on by itself once the game is back."""
+import os
+import subprocess
+
+from gemwright_e2e.harness import LONG_WAIT_MS, end_process
+from gemwright_e2e.texts import CORNER_HIDDEN, COVER_TITLE, GAME_MINIMIZED, GAME_NOT_FOUND, MOVE_TEXT
+
+# Long enough for several play ticks (10 a second) to find the game hidden.
+OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))
+
+
+def test_hidden_game(e2e):
+    with e2e.step("play"):
+        settings = e2e.make_settings("Marrowvane.sav", 100)
+        e2e.start_game(11, "off")
+        e2e.start_gemwright(settings)
+        status = e2e.watch_status()
+        e2e.start_play()
+        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+
+    waited = {}
+
+    def waits_with(text: str) -> None:
+        """Play waits with that text and the game takes no click."""
+        e2e.expect_label("lblInfo", text)
+        line = status.count()
+        before = e2e.game_summary().clicks
+        observed = e2e.observe(OBSERVE_SECONDS)
+        after = e2e.game_summary().clicks
+        e2e.check(after == before, f"{after - before} clicks landed while the status was \"{text}\"")
+        late = status.texts_after(line)
+        e2e.check(not late, f"status texts while waiting with \"{text}\": {'|'.join(late)}")
+        waited.update(line=line, clicks=after, note=f"\"{text}\", no click in the {observed.ms} ms observed")
+
+    def resumes(text: str) -> None:
+        """Play goes on by itself: new texts and new clicks."""
+        e2e.expect_status_after(waited["line"], ".", 30, f"play to go on after \"{text}\"")
+        e2e.wait(30, f"a click after \"{text}\"", lambda: e2e.game_summary().clicks > waited["clicks"])
+
+    left, top, _, _ = e2e.render_rect()
+    for dx, dy in e2e.facts.corner_test_points:
+        with e2e.step(f"cover the corner ({dx}, {dy})"):
+            # A small window over the corner point alone.
+            cover = e2e.probe.spawn("cover", left + dx - 8, top + dy - 8, 16, 16, stdout=subprocess.DEVNULL)
+            e2e.processes.append(cover)
+            e2e.do("the covering window did not appear", "wait-window", COVER_TITLE, LONG_WAIT_MS,
+                   timeout_ms=LONG_WAIT_MS)
+            waits_with(CORNER_HIDDEN)
+            e2e.do("could not close the covering window", "close", COVER_TITLE)
+            e2e.do("the covering window did not go", "wait-gone", COVER_TITLE, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
+            end_process(cover)
+            resumes(CORNER_HIDDEN)
+            e2e.note(f"corner ({dx}, {dy}) covered: {waited['note']}; uncovered: play went on")
+
+    with e2e.step("minimise the game"):
+        e2e.do("could not minimise the game", "minimize", e2e.game_title)
+        waits_with(GAME_MINIMIZED)
+        e2e.do("could not restore the game", "restore", e2e.game_title)
+        resumes(GAME_MINIMIZED)
+        e2e.note(f"minimised: {waited['note']}; restored: play went on")
+
+    with e2e.step("close the game"):
+        summary = e2e.close_game()
+        e2e.expect_label("lblInfo", GAME_NOT_FOUND)
+        line = status.count()
+        observed = e2e.observe(OBSERVE_SECONDS)
+        late = status.texts_after(line)
+        e2e.check(not late, f"status texts with the game closed: {'|'.join(late)}")
+        e2e.check(summary.stray_clicks == 0, f"stray clicks: {summary}")
+        e2e.check(summary.wasted_swaps == 0, f"wasted swaps: {summary}")
+
+    with e2e.step("start a new game"):
+        waited.update(line=line, clicks=0)
+        e2e.start_game(12, "off")
+        resumes(GAME_NOT_FOUND)
+        e2e.note(f"closed: \"{GAME_NOT_FOUND}\", no other text in the {observed.ms} ms observed; a new game: play went on")
+        e2e.stop_play()

@@ -1,0 +1,123 @@
+"""A settings file that its user may read but not write: a read-only file
+(root's) in the user's own folder, and Gemwright, the practice game and the
+probe run as that user, in a Wine session of the user's own, since root
+ignores permissions. Gemwright plays at the file's Speed 60, the editing
+window shows 60, and Save reports "Speed not saved" with the reason while
+the file keeps every byte. Then the file may not even be read: a message at
+start names it and the reason, and Save again leaves it whole.
+
+At Speed 60 a move lasts at least 3.5 x 400 + 1150 = 2550 ms; at the default
+Speed, which a file not read would give, at most about 1700 ms."""
+import os
+import shutil
+import subprocess
+import tempfile
+from pathlib import Path
+
+from gemwright_e2e.texts import SETTING_NOT_SAVED
+from gemwright_e2e.wine import WINE_LOADER, WINESERVER
+
+USER = "gemwright-e2e"
+SLOW_MS = 2300
+
+
+def is_root() -> bool:
+    return os.getuid() == 0
+
+
+def as_user(*command: str) -> list[str]:
+    """A command run as the test's user (as ourselves when we are not root)."""
+    return ["runuser", "-u", USER, "--", *command] if is_root() else list(command)
+
+
+def user_may(test: str, path: Path) -> bool:
+    return subprocess.run(as_user("test", test, str(path)), check=False).returncode == 0
+
+
+def begin_user_session(e2e) -> None:
+    """The user and a Wine prefix of its own; every Windows program of the
+    test then runs as that user, in that prefix, on the session's display."""
+    if is_root() and subprocess.run(["id", USER], capture_output=True, check=False).returncode != 0:
+        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", USER], check=True)
+    home = Path(tempfile.mkdtemp(prefix="gemwright-e2e-user.", dir=os.environ.get("TMPDIR", "/tmp")))
+    (home / "prefix").mkdir()
+    if is_root():
+        shutil.chown(home, USER)
+        shutil.chown(home / "prefix", USER)
+    e2e.dir.chmod(0o777)  # the practice game writes its summary there
+    user_env = {"HOME": str(home), "WINEPREFIX": str(home / "prefix"), "DISPLAY": e2e.env["DISPLAY"],
+                "WINEDEBUG": "-all", "WINEDLLOVERRIDES": e2e.env.get("WINEDLLOVERRIDES", "")}
+    loader = as_user("env", *[f"{k}={v}" for k, v in user_env.items()], WINE_LOADER)
+
+    def end_user_session() -> None:
+        subprocess.run(as_user("env", f"WINEPREFIX={home / 'prefix'}", WINESERVER, "-k"), stderr=subprocess.DEVNULL,
+                       check=False)
+        shutil.rmtree(home, ignore_errors=True)
+
+    e2e.cleanups.append(end_user_session)
+    with open(e2e.dir / "user-wineboot.log", "ab") as log:
+        boot = subprocess.run([*loader, "wineboot", "-i"], stdout=log, stderr=log, check=False)
+    e2e.check(boot.returncode == 0, f"wineboot for the user failed ({boot.returncode}); see user-wineboot.log")
+    e2e.use_wine(loader, {**e2e.env, **user_env})
+
+
+def test_read_only_settings(e2e):
+    facts = e2e.facts
+    speed = facts.speed_name
+
+    def expect_names_file_and_reason(message: str) -> None:
+        named = e2e.winpath(e2e.gemwright_folder) + "\\" + facts.settings_file_name
+        e2e.check(named in message, f"the message does not name the file {named}: {message}")
+        e2e.check("denied" in message.lower(), f"the message gives no reason: {message}")
+
+    def expect_not_saved() -> None:
+        message = e2e.expect_message(e2e.main_title)
+        e2e.expect_label("lblInfo", SETTING_NOT_SAVED.format(name=speed))
+        expect_names_file_and_reason(message)
+        now = settings.read_bytes()  # root reads what the user may not
+        changed = [i for i, (a, b) in enumerate(zip(before, now)) if a != b]
+        e2e.check(now == before, f"the settings file changed: {len(now)} bytes, differing at {changed[:5]}")
+        left = sorted(p.name for p in settings.parent.glob(settings.name + ".*tmp"))
+        e2e.check(not left, f"a temporary file was left beside the settings file: {left}")
+        e2e.note(f"Save: \"{SETTING_NOT_SAVED.format(name=speed)}\"; {message.replace(chr(10), ' | ')}; "
+                 "the file's bytes unchanged")
+
+    with e2e.step("a user session and a read-only settings file at Speed 60"):
+        begin_user_session(e2e)
+        before_path = e2e.make_settings("Marrowvane-before.sav", 60)
+        before = before_path.read_bytes()
+        e2e.start_game(23, "off")
+        e2e.prepare_gemwright_folder(before_path)
+        settings = e2e.settings_path
+        if is_root():
+            shutil.chown(e2e.gemwright_folder, USER)
+        settings.chmod(0o444)
+        e2e.check(user_may("-r", settings), "the user cannot read the settings file")
+        e2e.check(not user_may("-w", settings), "the user may write the settings file")
+        e2e.check(user_may("-w", e2e.gemwright_folder), "the user may not write Gemwright's folder")
+        e2e.launch_gemwright()
+        e2e.watch_status()
+        e2e.expect_speed_item(60)
+        e2e.expect_slow_moves(SLOW_MS, "at Speed 60, read-only file")
+
+    with e2e.step("edit the Speed and save into the read-only file"):
+        e2e.edit_speed(60, 80)
+        e2e.choose(facts.menu["save"])
+        expect_not_saved()
+        e2e.expect_speed_item(60)
+
+    with e2e.step("a settings file the user may not even read"):
+        # The same file: a message at start names it with the reason, the
+        # defaults apply, and Save still leaves it whole.
+        e2e.close_gemwright()
+        settings.chmod(0)
+        e2e.check(not user_may("-r", settings), "the user may read the settings file")
+        e2e.run_gemwright()
+        message = e2e.expect_message(e2e.main_title)
+        e2e.gemwright_ready()
+        expect_names_file_and_reason(message)
+        e2e.note(f"unreadable file, at start: {message.replace(chr(10), ' | ')}")
+        e2e.expect_speed_item(facts.default_speed)
+        e2e.edit_speed(facts.default_speed, 80)
+        e2e.choose(facts.menu["save"])
+        expect_not_saved()

@@ -1,0 +1,98 @@
+"""Hands off while the user holds the mouse: while the pointer moves under the
+user's hand, and while the user holds the left button down over another
+window, no click reaches the game and the status says "Mouse in use"; play
+goes on by itself within 3 s once the mouse is still and released."""
+import random
+import subprocess
+import threading
+
+from gemwright_e2e.harness import LONG_WAIT_MS
+from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
+from gemwright_e2e.waiting import now_ms
+from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
+
+HAND_SECONDS = 5
+RESUME_LIMIT_MS = 3000  # the README's limit
+
+
+def test_user_mouse(e2e):
+    in_use = e2e.facts.mouse_in_use_status
+    with e2e.step("play"):
+        settings = e2e.make_settings("Marrowvane.sav", 100)
+        e2e.start_game(22, "off")
+        e2e.start_gemwright(settings)
+        status = e2e.watch_status()
+        e2e.start_play()
+        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        game_left, game_top, game_right, _ = e2e.render_rect()
+
+    def no_click_while(what: str, begin, end) -> None:
+        """The user's hand, from `begin` to `end`, for a while: the game takes
+        no click meanwhile and the status says so; then play goes on. The
+        count starts a moment after the hand did, so that a click already on
+        its way to the game is not counted against it."""
+        begin()
+        e2e.wait(5, f"\"{in_use}\" once {what}", lambda: e2e.label_text("lblInfo") == in_use)
+        before = e2e.game_summary().clicks
+        observed = e2e.observe(HAND_SECONDS)
+        after = e2e.game_summary().clicks
+        shown = e2e.label_text("lblInfo")
+        end()
+        stopped = now_ms()
+        e2e.check(after == before, f"{after - before} clicks reached the game while {what}")
+        e2e.check(shown == in_use, f"the status said \"{shown}\" while {what}")
+        e2e.wait(30, f"a click after {what}", lambda: e2e.game_summary().clicks > after)
+        resumed_ms = now_ms() - stopped
+        e2e.check(resumed_ms <= RESUME_LIMIT_MS,
+                  f"play went on only {resumed_ms} ms after {what}, later than the {RESUME_LIMIT_MS} ms the README names")
+        e2e.note(f"{what}: no click in the {observed.ms} ms observed, \"{in_use}\"; play went on {resumed_ms} ms after")
+
+    # The pointer wanders over the screen, the game included, until told to stop.
+    stop_moving = threading.Event()
+
+    def wander() -> None:
+        while not stop_moving.is_set():
+            subprocess.run(["xdotool", "mousemove", str(random.randrange(10, SCREEN_WIDTH - 10)),
+                            str(random.randrange(10, SCREEN_HEIGHT - 10))],
+                           env=e2e.env, check=False)
+            stop_moving.wait(0.02)
+
+    mover = threading.Thread(target=wander, daemon=True)
+
+    def begin_moving() -> None:
+        mover.start()
+
+    def end_moving() -> None:
+        stop_moving.set()
+        mover.join()
+
+    with e2e.step("the pointer moves"):
+        no_click_while("the pointer moved", begin_moving, end_moving)
+
+    def begin_holding() -> None:
+        e2e.button_held = True
+        e2e.xdotool("mousedown", 1)
+
+    def end_holding() -> None:
+        e2e.xdotool("mouseup", 1)
+        e2e.button_held = False
+
+    with e2e.step("the left button is held over another window"):
+        cover_left = game_right + 20
+        if cover_left + 200 > SCREEN_WIDTH:
+            cover_left = game_left - 220
+        cover = e2e.probe.spawn("cover", cover_left, game_top, 200, 200, stdout=subprocess.DEVNULL)
+        e2e.processes.append(cover)
+        e2e.do("the other window did not appear", "wait-window", COVER_TITLE, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
+        e2e.xdotool("mousemove", cover_left + 100, game_top + 100)
+        # Play goes on once that move is a second old: from then on only the
+        # button holds it back.
+        e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a move before the button goes down")
+        no_click_while("the left button was held over another window", begin_holding, end_holding)
+        e2e.do("could not close the other window", "close", COVER_TITLE)
+
+    with e2e.step("no stray click"):
+        summary = e2e.game_summary()
+        e2e.check(summary.stray_clicks == 0, f"stray clicks: {summary}")
+        e2e.check(summary.wasted_swaps == 0, f"wasted swaps: {summary}")
+        e2e.stop_play()
