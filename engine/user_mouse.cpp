@@ -27,11 +27,14 @@ void UserMouse::Look(PointerInput& pointer, std::int32_t now) {
         UsedAt(now);
         break;
       case DeviceMouseAction::Release:
-        buttonsHeld_ = std::max(buttonsHeld_ - 1, 0);
+        // With no button down as the system keeps it, none is held: a
+        // release that went unheard is made good by the next one.
+        buttonsHeld_ = pointer.IsButtonDown() ? std::max(buttonsHeld_ - 1, 0) : 0;
         UsedAt(now);
         break;
       case DeviceMouseAction::WatchRestarted:
-        buttonsHeld_ = 0;  // a release may have gone unheard; the system's state still counts
+        // Holds stand: a watcher counted as dropped may only have missed the
+        // program's own click, as Wine's does while the user holds a button.
         break;
     }
   }

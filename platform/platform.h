@@ -52,7 +52,7 @@ class ScreenReader {
 // A report of the mouse device itself, the user's hand: never input that a
 // program injected, though a system may report a program's pointer move as
 // the device's (Wine under X11 does). `WatchRestarted`: the watcher was put
-// back, and what it said of the buttons before may have missed a release.
+// back after it seemed dropped, and may have missed reports meanwhile.
 enum class DeviceMouseAction { Move, Press, Release, WatchRestarted };
 struct DeviceMouseEvent {
   Point at;

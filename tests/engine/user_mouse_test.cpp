@@ -161,18 +161,33 @@ TEST_F(UserMouseTest, AHoldThatTheProgramsReleaseHidFromTheSystemStillHolds) {
   EXPECT_FALSE(mouse.InUse(fake.pointer, Now()));
 }
 
-// A release that a dropped watcher never heard holds play no longer than
-// until the watcher is put back.
-TEST_F(UserMouseTest, AReleaseThatADroppedWatcherMissedHoldsNoLonger) {
+// A watcher put back keeps the user's hold: under Wine the system stops
+// reporting the program's own clicks while the user holds a button, so the
+// watcher seems dropped just then. A release that went unheard is made good
+// by the user's next one.
+TEST_F(UserMouseTest, AHoldOutlastsTheWatcherPutBackUntilTheDeviceReleases) {
+  fake.pointer.MoveCursor({300, 300});
+  fake.pointer.PressLeftButton();
   fake.pointer.UserPressesButton(true);
+  fake.pointer.ReleaseLeftButton();
   EXPECT_TRUE(InUseWithin(10));
-  fake.pointer.watcherCalled = false;
-  fake.pointer.UserPressesButton(false);
-  ProgramClicks({300, 300});
+  fake.pointer.watcherCalled = false;  // the system stops calling it
+  ProgramClicks({300, 320});
   fake.clock.Advance(2000);
   mouse.Look(fake.pointer, Now());
   ASSERT_EQ(fake.pointer.watcherInstalls, 2);
-  fake.clock.Advance(kMouseStillMs);
+  EXPECT_TRUE(InUseWithin(3 * kMouseStillMs, 100));
+
+  // The release itself goes unheard; the next click of the user's ends the hold.
+  fake.pointer.watcherCalled = false;
+  fake.pointer.UserPressesButton(false);
+  fake.pointer.watcherCalled = true;
+  EXPECT_TRUE(InUseWithin(3 * kMouseStillMs, 100));
+  fake.pointer.UserPressesButton(true);
+  fake.pointer.UserPressesButton(false);
+  EXPECT_TRUE(InUseWithin(10));
+  EXPECT_TRUE(InUseWithin(kMouseStillMs - 100, 100));
+  fake.clock.Advance(100);
   mouse.Look(fake.pointer, Now());
   EXPECT_FALSE(mouse.InUse(fake.pointer, Now()));
 }
