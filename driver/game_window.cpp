@@ -4,6 +4,7 @@
 
 #include "engine/game_view.h"
 #include "engine/waits.h"
+#include "platform/status_texts.h"
 
 namespace gw {
 
@@ -14,7 +15,7 @@ bool FitsInt32(std::int64_t v) { return v > 0 && v <= std::numeric_limits<std::i
 // Changes the browser's outer size by exactly the render area's error; the
 // browser keeps its place.
 void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& outer, const Rect& render) {
-  platform.toolkit.SetLabelText(Label::lblInfo, "Resizing browser");
+  platform.toolkit.SetLabelText(Label::lblInfo, kResizingStatus);
   Pause(platform.toolkit, platform.clock, kResizeSettleMs);
   const std::int64_t width = outer.Width() - (render.Width() - kGameArea.width);
   const std::int64_t height = outer.Height() - (render.Height() - kGameArea.height);
@@ -35,11 +36,11 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
   Toolkit& toolkit = platform.toolkit;
   const WindowHandle browser = windows.FindTopLevelWindowByTitles(kGameWindowTitles);
   if (browser == 0) {
-    ShowStatusOnce(toolkit, "Game not found");
+    ShowStatusOnce(toolkit, kGameNotFoundStatus);
     return std::nullopt;
   }
   if (windows.IsMinimized(browser)) {
-    ShowStatusOnce(toolkit, "Game minimized");
+    ShowStatusOnce(toolkit, kGameMinimizedStatus);
     return std::nullopt;
   }
   const WindowHandle render = windows.FindChildWindow(browser, kRenderAreaClass);
@@ -50,7 +51,7 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
   const std::optional<Rect> outer = windows.WindowRect(browser);
   const std::optional<Rect> area = windows.WindowRect(render);
   if (!outer || !area) {  // closed since it was found
-    ShowStatusOnce(toolkit, "Game not found");
+    ShowStatusOnce(toolkit, kGameNotFoundStatus);
     return std::nullopt;
   }
   if (area->Width() != kGameArea.width || area->Height() != kGameArea.height) {
@@ -64,7 +65,7 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
     return std::nullopt;
   }
   if (!CornersInView(windows, render, *area)) {
-    ShowStatusOnce(toolkit, "Corner hidden");
+    ShowStatusOnce(toolkit, kCornerHiddenStatus);
     return std::nullopt;
   }
   return GameWindow{browser, render, *area};

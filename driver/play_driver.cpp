@@ -4,6 +4,7 @@
 #include "driver/snooze.h"
 #include "engine/play_turn.h"
 #include "engine/waits.h"
+#include "platform/status_texts.h"
 #include "platform/ticks.h"
 #include "settings/format_duration.h"
 #include "settings/theme.h"
@@ -116,7 +117,7 @@ void PlayDriver::Start() {
 void PlayDriver::Stop() {
   Toolkit& toolkit = platform_.toolkit;
   ApplyTheme(toolkit, kNormalColour);
-  toolkit.SetLabelText(Label::lblInfo, "Paused");
+  toolkit.SetLabelText(Label::lblInfo, kPausedStatus);
   toolkit.SetMenuCaption(MenuItem::mnuStart, kStartCaption);
   toolkit.SetMenuEnabled(MenuItem::mnuOptions, true);
   toolkit.SetTimerEnabled(Timer::Timer3, false);

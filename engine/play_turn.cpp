@@ -8,6 +8,7 @@
 #include "engine/screen_recognition.h"
 #include "engine/turn.h"
 #include "engine/waits.h"
+#include "platform/status_texts.h"
 
 namespace gw {
 
@@ -37,7 +38,7 @@ std::string UnrecognisedStatus(const Turn& turn, const ScreenCheck& gate) {
   const std::optional<int> dpi = turn.platform.windows.WindowDpi(turn.game.render);
   if (!dpi || *dpi <= 0 || *dpi == kUnscaledDpi) return std::string(gate.status);
   const std::int64_t percent = (std::int64_t{*dpi} * 100 + kUnscaledDpi / 2) / kUnscaledDpi;
-  return "Display at " + std::to_string(percent) + "%";
+  return std::string(kDisplayAtPrefix) + std::to_string(percent) + "%";
 }
 
 void Act(const Turn& turn, const ScreenDecision& decision) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/status_texts.h"
 #include "settings/setting_table.h"
 #include "settings/settings_file.h"
 #include "settings/theme.h"
@@ -31,7 +32,7 @@ void ShowIdleWindow(SettingsEdit& edit, Toolkit& toolkit) {
 }
 
 void ReportNotSaved(const SettingKind& kind, const std::string& path, const WriteResult& result, Toolkit& toolkit) {
-  toolkit.SetLabelText(Label::lblInfo, std::string(kind.name) + " not saved");
+  toolkit.SetLabelText(Label::lblInfo, std::string(kind.name) + std::string(kNotSavedSuffix));
   toolkit.ShowMessage(
       std::string(kind.name) + " was not saved; the settings file is unchanged.\n" + path + "\n" + result.reason,
       toolkit.WindowCaption(), MessageIcon::Warning);
@@ -83,7 +84,7 @@ void mnuSave_Click(SettingsEdit& edit, Settings& settings, FileStore& files, Too
   }
   settings = std::move(saved);
   toolkit.SetMenuCaption(kind->menu, SettingCaption(*kind, value));
-  toolkit.SetLabelText(Label::lblInfo, std::string(kind->name) + " saved");
+  toolkit.SetLabelText(Label::lblInfo, std::string(kind->name) + std::string(kSavedSuffix));
 }
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 
 #include "driver/play_driver.h"
 #include "engine/random.h"
+#include "platform/status_texts.h"
 #include "settings/settings_editor.h"
 #include "settings/settings_file.h"
 #include "settings/theme.h"
@@ -34,7 +35,7 @@ void MainForm::Form_Load() {
   ApplyTheme(toolkit, kNormalColour);
   state_->driver.State().SnoozeStartTick.reset();
   toolkit.MakeTopmost();
-  toolkit.SetLabelText(Label::lblInfo, "Click Start to begin");
+  toolkit.SetLabelText(Label::lblInfo, kReadyStatus);
   toolkit.SetMenuEnabled(MenuItem::mnuStart, true);
   toolkit.SetMenuEnabled(MenuItem::mnuOptions, true);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/waits.h"
 #include "platform/bitmap_file.h"
+#include "platform/status_texts.h"
 
 namespace gw {
 
@@ -42,7 +43,7 @@ void mnuPicture_Click(const Platform& platform, const std::string& settingsFolde
   const WriteResult written =
       file ? platform.files.ReplaceFile(path, *file) : WriteResult{false, "The screen could not be copied."};
   WaitFully(toolkit, platform.clock, kBeforeShowingMs);
-  toolkit.SetLabelText(Label::lblInfo, written.ok ? "Picture saved" : "Picture not saved");
+  toolkit.SetLabelText(Label::lblInfo, written.ok ? kPictureSavedStatus : kPictureNotSavedStatus);
   toolkit.SetWindowVisible(true);
   if (written.ok) {
     toolkit.ShowMessage(SnapshotSavedText(path), "Picture", MessageIcon::Warning);

@@ -7,7 +7,7 @@ click that should not come has time to show."""
 import os
 
 from gemwright_e2e.harness import press_ctrl_in_game
-from gemwright_e2e.texts import MOVE_TEXT, PAUSED_STATUS
+from gemwright_e2e.texts import MOVE_TEXT
 
 LIMIT_MS = 100  # the README's limit
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
@@ -30,13 +30,13 @@ def test_ctrl_key(e2e):
 
         def paused_at():
             for index, (tick, text) in enumerate(status.after(line), start=line):
-                if text == PAUSED_STATUS:
+                if text == e2e.facts.statuses['paused']:
                     return index, tick
             return None
 
-        index, stopped = e2e.wait(10, f"\"{PAUSED_STATUS}\" after Ctrl", paused_at)
+        index, stopped = e2e.wait(10, f"\"{e2e.facts.statuses['paused']}\" after Ctrl", paused_at)
         delay = stopped - pressed
-        e2e.note(f"Ctrl down at tick {pressed}, \"{PAUSED_STATUS}\" at {stopped}: {delay} ms")
+        e2e.note(f"Ctrl down at tick {pressed}, \"{e2e.facts.statuses['paused']}\" at {stopped}: {delay} ms")
         e2e.check(delay <= LIMIT_MS, f"play stopped {delay} ms after Ctrl went down (limit {LIMIT_MS} ms)")
         caption = e2e.start_caption()
         e2e.check(caption == start, f"the start/stop item reads \"{caption}\" after Ctrl")

@@ -5,7 +5,7 @@ played as usual."""
 import os
 import subprocess
 
-from gemwright_e2e.texts import MOVE_TEXT, display_at
+from gemwright_e2e.texts import MOVE_TEXT
 
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
 SCALED_DPI = 144  # 150 % of Windows' 96
@@ -26,14 +26,14 @@ def test_display_scale(e2e):
         status = e2e.watch_status()
         e2e.start_game(23, "off", "--zoom", 150)
         e2e.start_play()
-        e2e.expect_label("lblInfo", display_at(150))
+        e2e.expect_label("lblInfo", e2e.facts.display_at(150))
         line = status.count()
         observed = e2e.observe(OBSERVE_SECONDS)
         clicks = e2e.game_summary().clicks
         e2e.check(clicks == 0, "the game took clicks while drawn at 150 %")
         late = status.texts_after(line)
         e2e.check(not late, f"status texts while scaled: {'|'.join(late)}")
-        e2e.note(f"the game drawn at 150 % on a {SCALED_DPI} DPI display: \"{display_at(150)}\", "
+        e2e.note(f"the game drawn at 150 % on a {SCALED_DPI} DPI display: \"{e2e.facts.display_at(150)}\", "
                  f"no click in the {observed.ms} ms observed")
         e2e.close_game()
 

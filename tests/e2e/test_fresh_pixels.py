@@ -6,7 +6,7 @@ Gemwright does after the restore is the notice's button, and the game counts
 no stray click and no wasted swap."""
 import re
 
-from gemwright_e2e.texts import GAME_MINIMIZED, MOVE_TEXT, NOTICE_REQUEST
+from gemwright_e2e.texts import MOVE_TEXT, NOTICE_REQUEST
 
 
 def alternatives(texts) -> re.Pattern:
@@ -29,7 +29,7 @@ def test_fresh_pixels(e2e):
         with e2e.step(f"round {round_number}: minimise on the board, restore onto a notice"):
             e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a move on the board")
             e2e.do("could not minimise the game", "minimize", e2e.game_title)
-            e2e.expect_label("lblInfo", GAME_MINIMIZED)
+            e2e.expect_label("lblInfo", e2e.facts.statuses['game_minimized'])
             e2e.do("the practice game took no request", "post-app", e2e.game_title, NOTICE_REQUEST)
             before = e2e.game_summary()
             line = status.count()

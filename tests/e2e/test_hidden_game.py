@@ -6,7 +6,7 @@ import os
 import subprocess
 
 from gemwright_e2e.harness import LONG_WAIT_MS, end_process
-from gemwright_e2e.texts import CORNER_HIDDEN, COVER_TITLE, GAME_MINIMIZED, GAME_NOT_FOUND, MOVE_TEXT
+from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
 
 # Long enough for several play ticks (10 a second) to find the game hidden.
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))
@@ -48,23 +48,23 @@ def test_hidden_game(e2e):
             e2e.processes.append(cover)
             e2e.do("the covering window did not appear", "wait-window", COVER_TITLE, LONG_WAIT_MS,
                    timeout_ms=LONG_WAIT_MS)
-            waits_with(CORNER_HIDDEN)
+            waits_with(e2e.facts.statuses['corner_hidden'])
             e2e.do("could not close the covering window", "close", COVER_TITLE)
             e2e.do("the covering window did not go", "wait-gone", COVER_TITLE, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
             end_process(cover)
-            resumes(CORNER_HIDDEN)
+            resumes(e2e.facts.statuses['corner_hidden'])
             e2e.note(f"corner ({dx}, {dy}) covered: {waited['note']}; uncovered: play went on")
 
     with e2e.step("minimise the game"):
         e2e.do("could not minimise the game", "minimize", e2e.game_title)
-        waits_with(GAME_MINIMIZED)
+        waits_with(e2e.facts.statuses['game_minimized'])
         e2e.do("could not restore the game", "restore", e2e.game_title)
-        resumes(GAME_MINIMIZED)
+        resumes(e2e.facts.statuses['game_minimized'])
         e2e.note(f"minimised: {waited['note']}; restored: play went on")
 
     with e2e.step("close the game"):
         summary = e2e.close_game()
-        e2e.expect_label("lblInfo", GAME_NOT_FOUND)
+        e2e.expect_label("lblInfo", e2e.facts.statuses['game_not_found'])
         line = status.count()
         observed = e2e.observe(OBSERVE_SECONDS)
         late = status.texts_after(line)
@@ -75,6 +75,6 @@ def test_hidden_game(e2e):
     with e2e.step("start a new game"):
         waited.update(line=line, clicks=0)
         e2e.start_game(12, "off")
-        resumes(GAME_NOT_FOUND)
-        e2e.note(f"closed: \"{GAME_NOT_FOUND}\", no other text in the {observed.ms} ms observed; a new game: play went on")
+        resumes(e2e.facts.statuses['game_not_found'])
+        e2e.note(f"closed: \"{e2e.facts.statuses['game_not_found']}\", no other text in the {observed.ms} ms observed; a new game: play went on")
         e2e.stop_play()

@@ -8,7 +8,7 @@ import os
 import re
 
 from gemwright_e2e.harness import Beeps
-from gemwright_e2e.texts import MOVE_TEXT, RESIZING_BROWSER
+from gemwright_e2e.texts import MOVE_TEXT
 from gemwright_e2e.waiting import now_ms
 
 PLAY_SECONDS = float(os.environ.get("E2E_PLAY_SECONDS", "60"))
@@ -38,8 +38,8 @@ def test_play(e2e):
         e2e.start_play()
         play_started = now_ms()
         e2e.wait(30, f"the render area to be brought to {width} x {height}", lambda: e2e.render_area_is(width, height))
-        e2e.check(status.seen_after(0, "^" + re.escape(RESIZING_BROWSER) + "$"),
-                  f"no \"{RESIZING_BROWSER}\" before the render area changed size")
+        e2e.check(status.seen_after(0, "^" + re.escape(e2e.facts.statuses['resizing']) + "$"),
+                  f"no \"{e2e.facts.statuses['resizing']}\" before the render area changed size")
         left, top, _, _ = e2e.render_rect()
         dx, dy = facts.start_pointer_offset
         pointer = (left + dx, top + dy)

@@ -14,7 +14,6 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from gemwright_e2e.texts import SETTING_NOT_SAVED
 from gemwright_e2e.wine import WINE_LOADER, WINESERVER
 
 USER = "gemwright-e2e"
@@ -72,14 +71,14 @@ def test_read_only_settings(e2e):
 
     def expect_not_saved() -> None:
         message = e2e.expect_message(e2e.main_title)
-        e2e.expect_label("lblInfo", SETTING_NOT_SAVED.format(name=speed))
+        e2e.expect_label("lblInfo", e2e.facts.not_saved(speed))
         expect_names_file_and_reason(message)
         now = settings.read_bytes()  # root reads what the user may not
         changed = [i for i, (a, b) in enumerate(zip(before, now)) if a != b]
         e2e.check(now == before, f"the settings file changed: {len(now)} bytes, differing at {changed[:5]}")
         left = sorted(p.name for p in settings.parent.glob(settings.name + ".*tmp"))
         e2e.check(not left, f"a temporary file was left beside the settings file: {left}")
-        e2e.note(f"Save: \"{SETTING_NOT_SAVED.format(name=speed)}\"; {message.replace(chr(10), ' | ')}; "
+        e2e.note(f"Save: \"{e2e.facts.not_saved(speed)}\"; {message.replace(chr(10), ' | ')}; "
                  "the file's bytes unchanged")
 
     with e2e.step("a user session and a read-only settings file at Speed 60"):

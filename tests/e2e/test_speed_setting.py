@@ -8,7 +8,6 @@ A move's texts follow one another by the whole move: at Speed S the turn
 delay D is at least (100 - S) * 10 ms and a move lasts 3.5 D + 1150 ms and
 more; at Speed 50 that is 2900 ms or more, at Speed 100 about 1200 ms."""
 
-from gemwright_e2e.texts import SETTING_SAVED
 
 SLOW_MS = 2500  # no move at Speed 100 lasts this long, every move at Speed 50 longer
 
@@ -31,7 +30,7 @@ def test_speed_setting(e2e):
         planted.symlink_to(victim)
         e2e.edit_speed(50, 100)
         e2e.choose(facts.menu["save"])
-        e2e.expect_label("lblInfo", SETTING_SAVED.format(name=facts.speed_name))
+        e2e.expect_label("lblInfo", facts.saved(facts.speed_name))
         e2e.expect_speed_item(100)
         e2e.check(victim.read_text() == "another file", "Save wrote through the link planted beside the settings file")
         e2e.check(planted.is_symlink(), "Save replaced the link planted beside the settings file")

@@ -13,6 +13,7 @@
 #include "engine/screen_checks.h"
 #include "engine/user_mouse.h"
 #include "platform/main_window_design.h"
+#include "platform/status_texts.h"
 #include "practice_game/dialogues.h"
 #include "settings/setting_table.h"
 #include "settings/settings_text.h"
@@ -79,6 +80,13 @@ std::string Facts() {
   // A file that cannot be used holds byte 255 there, which loads as this.
   j += "  \"default_speed\": " + Number(speed.outOfRangeValue) + ",\n";
   j += "  \"mouse_in_use_status\": " + Quoted(gw::kMouseInUseStatus) + ",\n";
+  j += "  \"statuses\": {\"ready\": " + Quoted(gw::kReadyStatus) + ", \"paused\": " + Quoted(gw::kPausedStatus) +
+       ", \"resizing\": " + Quoted(gw::kResizingStatus) + ", \"game_not_found\": " + Quoted(gw::kGameNotFoundStatus) +
+       ", \"game_minimized\": " + Quoted(gw::kGameMinimizedStatus) +
+       ", \"corner_hidden\": " + Quoted(gw::kCornerHiddenStatus) +
+       ", \"picture_saved\": " + Quoted(gw::kPictureSavedStatus) + ", \"saved_suffix\": " + Quoted(gw::kSavedSuffix) +
+       ", \"not_saved_suffix\": " + Quoted(gw::kNotSavedSuffix) +
+       ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + "},\n";
   j += "  \"mouse_still_ms\": " + Number(gw::kMouseStillMs) + ",\n";
   j += "  \"snapshot_file_name\": " + Quoted(gw::kSnapshotFileName) + ",\n";
   j += "  \"normal_colour\": " + ColourJson(gw::kNormalColour) + ",\n";

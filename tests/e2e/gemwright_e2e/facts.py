@@ -23,6 +23,7 @@ class Facts:
     speed_name: str
     default_speed: int
     mouse_in_use_status: str
+    statuses: dict[str, str]
     mouse_still_ms: int
     snapshot_file_name: str
     normal_colour: list[int]
@@ -31,6 +32,15 @@ class Facts:
     button_texts: list[str]
     notice_texts: list[str]
     board_screen: int
+
+    def saved(self, setting: str) -> str:
+        return setting + self.statuses["saved_suffix"]
+
+    def not_saved(self, setting: str) -> str:
+        return setting + self.statuses["not_saved_suffix"]
+
+    def display_at(self, percent: int) -> str:
+        return f"{self.statuses['display_at_prefix']}{percent}%"
 
     @property
     def game_title(self) -> str:

@@ -18,7 +18,7 @@ from typing import Callable, Iterable
 from .facts import Facts
 from .failure import E2EFailure, Steps
 from .probe import Probe, Reply, unescape
-from .texts import COVER_TITLE, MOVE_TEXT, READY_STATUS, SUMMARY_REQUEST, setting_caption
+from .texts import COVER_TITLE, MOVE_TEXT, SUMMARY_REQUEST, setting_caption
 from .waiting import Observed, WaitTimeout, wait_until
 from .wine import WINE_LOADER
 
@@ -351,7 +351,7 @@ class E2E:
                 timeout_ms=LONG_WAIT_MS)
 
     def gemwright_ready(self) -> None:
-        reply = self.ask("wait-label", self.main_title, "lblInfo", READY_STATUS, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
+        reply = self.ask("wait-label", self.main_title, "lblInfo", self.facts.statuses['ready'], LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
         self.check(reply.ok, f"Gemwright did not become ready: {reply.output.strip()}")
 
     def gemwright_running(self) -> bool:

@@ -1,21 +1,9 @@
-"""Texts that the program writes from its sources rather than from a header,
-and the practice game's and the probe's own: what the tests look for."""
+"""Texts that are no header's constant (the Picture box's title, the formats of
+a setting's caption and of a move), and the practice game's and the probe's
+own: what the tests look for."""
 import re
 
-READY_STATUS = "Click Start to begin"
-PAUSED_STATUS = "Paused"  # after the Ctrl key
-CORNER_HIDDEN = "Corner hidden"
-GAME_MINIMIZED = "Game minimized"
-GAME_NOT_FOUND = "Game not found"
-RESIZING_BROWSER = "Resizing browser"
-PICTURE_SAVED = "Picture saved"
 PICTURE_TITLE = "Picture"
-SETTING_SAVED = "{name} saved"
-SETTING_NOT_SAVED = "{name} not saved"
-
-
-def display_at(percent: int) -> str:
-    return f"Display at {percent}%"
 
 
 def setting_caption(name: str, value: int) -> str:

@@ -1,0 +1,22 @@
+#pragma once
+// The status texts lblInfo shows for the program's own states, as the user
+// reads them (the README's "When it does not play" lists them).
+#include <string_view>
+
+namespace gw {
+
+inline constexpr std::string_view kReadyStatus = "Click Start to begin";
+inline constexpr std::string_view kPausedStatus = "Paused";
+inline constexpr std::string_view kResizingStatus = "Resizing browser";
+inline constexpr std::string_view kGameNotFoundStatus = "Game not found";
+inline constexpr std::string_view kGameMinimizedStatus = "Game minimized";
+inline constexpr std::string_view kCornerHiddenStatus = "Corner hidden";
+inline constexpr std::string_view kPictureSavedStatus = "Picture saved";
+inline constexpr std::string_view kPictureNotSavedStatus = "Picture not saved";
+// After a setting's name: "Speed saved", "Speed not saved".
+inline constexpr std::string_view kSavedSuffix = " saved";
+inline constexpr std::string_view kNotSavedSuffix = " not saved";
+// Before the display's scale in percent and "%": "Display at 150%".
+inline constexpr std::string_view kDisplayAtPrefix = "Display at ";
+
+}  // namespace gw
