@@ -277,6 +277,13 @@ watch_status() {
 
 status_lines() { wc -l <"$STATUS_LOG"; }
 
+# expect_status_after LINE REGEX [SECONDS] [WHAT]: waits until a status text
+# like REGEX was written after that many lines of the status log.
+status_seen_after() { tail -n +"$(($1 + 1))" "$STATUS_LOG" | cut -f2- | grep -Eq "$2"; }
+expect_status_after() {
+  wait_until "${3:-30}" "${4:-a status text like /$2/}" status_seen_after "$1" "$2"
+}
+
 # The menu items, "STATE<TAB>CAPTION..." a line.
 menu_items() { probe menu-items "$MAIN_TITLE"; }
 
