@@ -107,7 +107,11 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
   HWND frame = nullptr;
   const std::string title(gw::kGameWindowTitles[0]);
   EXPECT_TRUE(WaitFor([&] { return (frame = FindWindowA(nullptr, title.c_str())) != nullptr; }));
-  HWND page = frame ? FindWindowExA(frame, nullptr, std::string(gw::kRenderAreaClass).c_str(), nullptr) : nullptr;
+  // The render child comes a moment after the titled frame.
+  HWND page = nullptr;
+  EXPECT_TRUE(WaitFor([&] {
+    return frame && (page = FindWindowExA(frame, nullptr, std::string(gw::kRenderAreaClass).c_str(), nullptr));
+  }));
   if (page) {
     EXPECT_EQ(SizeOf(page).cx, gw::kGameArea.width);
     EXPECT_EQ(SizeOf(page).cy, gw::kGameArea.height);
