@@ -46,9 +46,9 @@ void mnuPicture_Click(const Platform& platform, const std::string& settingsFolde
   toolkit.SetLabelText(Label::lblInfo, written.ok ? kPictureSavedStatus : kPictureNotSavedStatus);
   toolkit.SetWindowVisible(true);
   if (written.ok) {
-    toolkit.ShowMessage(SnapshotSavedText(path), "Picture", MessageIcon::Warning);
+    toolkit.ShowMessage(SnapshotSavedText(path), kPictureTitle, MessageIcon::Warning);
   } else {
-    toolkit.ShowMessage("The picture could not be saved as\r\n" + path + "\r\n\r\n" + written.reason, "Picture",
+    toolkit.ShowMessage("The picture could not be saved as\r\n" + path + "\r\n\r\n" + written.reason, kPictureTitle,
                         MessageIcon::Warning);
   }
 }

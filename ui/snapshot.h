@@ -8,6 +8,8 @@
 namespace gw {
 
 inline constexpr const char* kSnapshotFileName = "Gemwright.bmp";
+// The title of the message that says where the picture went, or why not.
+inline constexpr const char* kPictureTitle = "Picture";
 
 // The message shown after a snapshot was saved at `path`.
 std::string SnapshotSavedText(const std::string& path);

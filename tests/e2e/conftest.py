@@ -18,7 +18,9 @@ ROOT = Path(__file__).resolve().parents[2]
 
 
 def build() -> Build:
-    return Build(Path(os.environ.get("GEMWRIGHT_E2E_BUILD", ROOT / "out" / "windows")))
+    gemwright = os.environ.get("GEMWRIGHT_E2E_GEMWRIGHT")
+    return Build(Path(os.environ.get("GEMWRIGHT_E2E_BUILD", ROOT / "out" / "windows")),
+                 Path(gemwright) if gemwright else None)
 
 
 @pytest.fixture(scope="session")

@@ -16,7 +16,7 @@ OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
 def test_ctrl_key(e2e):
     start = e2e.facts.menu["start"]
     with e2e.step("play two moves"):
-        settings = e2e.make_settings("Marrowvane.sav", 60)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 60)
         e2e.start_game(13, "off")
         e2e.start_gemwright(settings)
         status = e2e.watch_status()

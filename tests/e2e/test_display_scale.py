@@ -21,7 +21,7 @@ def test_display_scale(e2e):
     with e2e.step("a display at 150 %, the game drawn at 150 %"):
         set_dpi(SCALED_DPI)
         e2e.cleanups.append(lambda: set_dpi(NORMAL_DPI))
-        settings = e2e.make_settings("Marrowvane.sav", 100)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
         e2e.start_gemwright(settings)
         status = e2e.watch_status()
         e2e.start_game(23, "off", "--zoom", 150)

@@ -17,7 +17,7 @@ def test_fresh_pixels(e2e):
     notice_text = alternatives(e2e.facts.notice_texts)
     button_text = alternatives(e2e.facts.button_texts)
     with e2e.step("play a game that shows its old frame after a restore"):
-        settings = e2e.make_settings("Marrowvane.sav", 100)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
         # The game's window shows its frame from before the minimise for
         # 80 ms after each restore, as a window that has not repainted yet.
         e2e.start_game(25, "off", "--stale-frame", 80)

@@ -14,7 +14,7 @@ OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))
 
 def test_hidden_game(e2e):
     with e2e.step("play"):
-        settings = e2e.make_settings("Marrowvane.sav", 100)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
         e2e.start_game(11, "off")
         e2e.start_gemwright(settings)
         status = e2e.watch_status()

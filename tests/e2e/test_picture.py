@@ -6,7 +6,7 @@ import subprocess
 
 from gemwright_e2e.bitmap import Bitmap
 from gemwright_e2e.harness import inspect_board_text
-from gemwright_e2e.texts import MOVE_TEXT, PICTURE_TITLE
+from gemwright_e2e.texts import MOVE_TEXT
 
 
 def test_picture(e2e):
@@ -34,7 +34,7 @@ def test_picture(e2e):
 
     with e2e.step("Options > Picture"):
         e2e.choose(facts.menu["options"], facts.menu["picture"])
-        message = e2e.expect_message(PICTURE_TITLE)
+        message = e2e.expect_message(facts.picture_title)
         e2e.expect_label("lblInfo", e2e.facts.statuses['picture_saved'])
         picture = e2e.gemwright_folder / facts.snapshot_file_name
         e2e.check(picture.is_file(), f"no {facts.snapshot_file_name} beside gemwright.exe")

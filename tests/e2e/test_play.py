@@ -21,7 +21,7 @@ def test_play(e2e):
     button_text = re.compile("^(" + "|".join(re.escape(t) for t in facts.button_texts) + ")$")
 
     with e2e.step("start the game in a browser window of another size, and Gemwright"):
-        settings = e2e.make_settings("Marrowvane.sav", facts.default_speed)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, facts.default_speed)
         beeps = Beeps(e2e)
         # Dialogues after one move in five, besides the level and game-over screens.
         e2e.start_game(7, "0.2")

@@ -14,7 +14,7 @@ EXIT_LIMIT_MS = 5000  # the README's limit for the second copy
 def test_second_copy(e2e):
     title = e2e.main_title
     with e2e.step("start a game and Gemwright, and play"):
-        settings = e2e.make_settings("Marrowvane.sav", 100)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
         e2e.start_game(21, "off")
         e2e.start_gemwright(settings)
         status = e2e.watch_status()

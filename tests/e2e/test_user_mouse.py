@@ -18,7 +18,7 @@ RESUME_LIMIT_MS = 3000  # the README's limit
 def test_user_mouse(e2e):
     in_use = e2e.facts.mouse_in_use_status
     with e2e.step("play"):
-        settings = e2e.make_settings("Marrowvane.sav", 100)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
         e2e.start_game(22, "off")
         e2e.start_gemwright(settings)
         status = e2e.watch_status()

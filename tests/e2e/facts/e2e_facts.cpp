@@ -89,6 +89,7 @@ std::string Facts() {
        ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + "},\n";
   j += "  \"mouse_still_ms\": " + Number(gw::kMouseStillMs) + ",\n";
   j += "  \"snapshot_file_name\": " + Quoted(gw::kSnapshotFileName) + ",\n";
+  j += "  \"picture_title\": " + Quoted(gw::kPictureTitle) + ",\n";
   j += "  \"normal_colour\": " + ColourJson(gw::kNormalColour) + ",\n";
   j += "  \"labels\": " + List(gw::kLabels, [](const gw::LabelDesign& l) { return Quoted(l.name); }) + ",\n";
   j += "  \"menu\": {\"options\": " + MenuCaption(gw::MenuItem::mnuOptions) +

@@ -26,6 +26,7 @@ class Facts:
     statuses: dict[str, str]
     mouse_still_ms: int
     snapshot_file_name: str
+    picture_title: str
     normal_colour: list[int]
     labels: list[str]
     menu: dict[str, str]

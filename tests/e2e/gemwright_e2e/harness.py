@@ -27,12 +27,14 @@ LONG_WAIT_MS = 30000  # for a window to come or go under Wine
 
 @dataclass(frozen=True)
 class Build:
-    """The Windows programs of one build folder."""
+    """The Windows programs of one build folder; gemwright.exe may come from
+    elsewhere (a positive control's deliberately broken one)."""
     folder: Path
+    gemwright_exe: Path | None = None
 
     @property
     def gemwright(self) -> Path:
-        return self.folder / "gemwright.exe"
+        return self.gemwright_exe or self.folder / "gemwright.exe"
 
     @property
     def practice_game(self) -> Path:

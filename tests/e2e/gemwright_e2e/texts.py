@@ -1,10 +1,7 @@
-"""Texts that are no header's constant (the Picture box's title, the formats of
-a setting's caption and of a move), and the practice game's and the probe's
-own: what the tests look for."""
+"""Texts that are no header's constant (the formats of a setting's caption and
+of a move), and the practice game's and the probe's own: what the tests look
+for."""
 import re
-
-PICTURE_TITLE = "Picture"
-
 
 def setting_caption(name: str, value: int) -> str:
     """A setting's menu item: its name, two blanks, its value."""
