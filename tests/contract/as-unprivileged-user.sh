@@ -4,7 +4,9 @@
 # as root, it runs the program as the system user "gemwright-tests" (made
 # when missing) with a home of its own; otherwise as the caller. With --wine
 # the program is a Windows one, run under Wine in a fresh prefix in that home
-# (wineboot's output is kept in the home and shown when it fails).
+# (wineboot's output is kept in the home and shown when it fails). The
+# program runs from a copy in that home, as the user may not be let into the
+# build's folders (a checkout under a private temporary folder).
 set -euo pipefail
 wine=
 if [ "${1:-}" = --wine ]; then
@@ -25,6 +27,10 @@ finish() {
   rm -rf "$home"
 }
 trap finish EXIT
+program=$home/$(basename "$1")
+cp "$1" "$program"
+shift
+set -- "$program" "$@"
 
 if [ -z "$wine" ]; then
   run "$@"

@@ -44,6 +44,9 @@ def begin_user_session(e2e) -> None:
         shutil.chown(home, USER)
         shutil.chown(home / "prefix", USER)
     e2e.dir.chmod(0o777)  # the practice game writes its summary there
+    for needed in (e2e.dir, e2e.build.practice_game, e2e.build.probe):
+        e2e.check(user_may("-r", needed),
+                  f"the user {USER} may not reach {needed}: run from a build folder that others may enter")
     user_env = {"HOME": str(home), "WINEPREFIX": str(home / "prefix"), "DISPLAY": e2e.env["DISPLAY"],
                 "WINEDEBUG": "-all", "WINEDLLOVERRIDES": e2e.env.get("WINEDLLOVERRIDES", "")}
     loader = as_user("env", *[f"{k}={v}" for k, v in user_env.items()], WINE_LOADER)
