@@ -23,30 +23,22 @@ WARM_UP_SECONDS = 3
 SHOWN_REQUESTS = 15
 
 
-def server_socket(e2e: E2E) -> Path:
-    """Where the prefix's wineserver listens: a folder named for the prefix's
-    device and inode."""
-    prefix = os.stat(e2e.env["WINEPREFIX"])
-    return Path(f"/tmp/.wine-{os.getuid()}/server-{prefix.st_dev:x}-{prefix.st_ino:x}/socket")
-
-
 def trace_server(e2e: E2E, trace: Path) -> None:
     """The server that wineboot started gives way to a traced one, which
     ends with the world. The first Wine program after it would start a
-    server of its own if it came before the traced one listens."""
+    server of its own if it came before the traced one listens: on its
+    socket, in the folder it works in (an ended server leaves none)."""
     subprocess.run([WINESERVER, "-k"], env=e2e.env, check=False)
     subprocess.run([WINESERVER, "-w"], env=e2e.env, check=False)
-    socket = server_socket(e2e)
-    e2e.check(not socket.exists(), f"{socket} is still there after the server ended")
     with open(trace, "wb") as out:
         server = subprocess.Popen([WINESERVER, "-f", "-d2"], env=e2e.env, stderr=out)
-    e2e.wait(30, "the traced wineserver to listen", socket.exists)
 
     def stop() -> None:
         subprocess.run([WINESERVER, "-k"], env=e2e.env, check=False)
         server.wait()
 
     e2e.cleanups.append(stop)
+    e2e.wait(30, "the traced wineserver to listen", lambda: Path(f"/proc/{server.pid}/cwd/socket").exists())
 
 
 def program_requests(trace: bytes, start: int, unix_pid: int) -> Counter:
