@@ -35,7 +35,7 @@ class Bench:
         folder.mkdir(parents=True, exist_ok=True)
         return folder
 
-    def seconds(self, full: T, quick: T) -> T:
+    def full_or_quick(self, full: T, quick: T) -> T:
         """How long (or how much) to measure."""
         return quick if self.quick else full
 

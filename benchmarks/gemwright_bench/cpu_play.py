@@ -14,14 +14,29 @@ from __future__ import annotations
 
 import os
 import time
-from collections import defaultdict
+from dataclasses import dataclass
 from pathlib import Path
 
 from gemwright_e2e.harness import E2E
 
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program, server_pid
-from .process_use import measure_cpu, percent
+from .process_use import CpuUse, measure_cpu, percent
+
+
+@dataclass
+class Totals:
+    """One program's figures summed over the passes."""
+    program_ticks: int = 0
+    server_ticks: int = 0
+    moves: int = 0
+    seconds: float = 0
+
+    def add(self, use: CpuUse, moves: int) -> None:
+        self.program_ticks += use.ticks[0]
+        self.server_ticks += use.ticks[1]
+        self.moves += moves
+        self.seconds += use.seconds
 
 
 def programs(e2e: E2E) -> dict[str, Path]:
@@ -37,9 +52,21 @@ def load_average() -> list[str]:
     return Path("/proc/loadavg").read_text().split()[:3]
 
 
+def measure_pass(bench: Bench, e2e: E2E, name: str, play_pass: int, seconds: int, totals: Totals) -> None:
+    """The program playing, once warmed up: its, the wineserver's and the game's processor use."""
+    before = e2e.game_summary()
+    use = measure_cpu(seconds, e2e.gemwright.pid, server_pid(e2e), e2e.game.pid)
+    moves = e2e.game_summary().moves - before.moves
+    e2e.check(moves > 0, f"{name} made no move in {seconds}s")
+    bench.report(f"{name} processor use (% of a core)", use.percent(0),
+                 f"{use.note(0)}; {moves} moves; pass {play_pass}; load average {load_average()[0]}")
+    bench.report(f"{name}: wineserver (% of a core)", use.percent(1), use.note(1))
+    bench.report(f"{name}: practice game (% of a core)", use.percent(2), use.note(2))
+    totals.add(use, moves)
+
+
 def run(bench: Bench, e2e: E2E) -> None:
-    seconds = bench.seconds(int(os.environ.get("CPU_PLAY_SECONDS", "120")), 8)
-    warm_up = bench.seconds(10, 3)
+    seconds = bench.full_or_quick(int(os.environ.get("CPU_PLAY_SECONDS", "120")), 8)
     dialogues = os.environ.get("CPU_PLAY_DIALOGUES", "off")
     passes = int(os.environ.get("CPU_PLAY_PASSES", "1"))
     speed = e2e.facts.default_speed
@@ -47,30 +74,19 @@ def run(bench: Bench, e2e: E2E) -> None:
     chosen = programs(e2e)
     e2e.note(f"Speed {speed}, dialogues {dialogues}, {seconds}s a measurement, {passes} pass(es); "
              f"load average {' '.join(load_average())}")
-    # Per program, the sums over the passes.
-    total: dict[str, dict[str, float]] = defaultdict(lambda: defaultdict(float))
+    totals = {name: Totals() for name in chosen}
     for play_pass in range(1, passes + 1):
         for name, program in chosen.items():
             e2e.gemwright_program = program
             e2e.start_game(play_pass, dialogues)
             e2e.start_gemwright(settings)
             e2e.start_play()
-            time.sleep(warm_up)
-            before = e2e.game_summary()
-            use = measure_cpu(seconds, e2e.gemwright.pid, server_pid(e2e), e2e.game.pid)
-            moves = e2e.game_summary().moves - before.moves
-            e2e.check(moves > 0, f"{name} made no move in {seconds}s")
-            bench.report(f"{name} processor use (% of a core)", use.percent(0),
-                         f"{use.note(0)}; {moves} moves; pass {play_pass}; load average {load_average()[0]}")
-            bench.report(f"{name}: wineserver (% of a core)", use.percent(1), use.note(1))
-            bench.report(f"{name}: practice game (% of a core)", use.percent(2), use.note(2))
-            for figure, value in (("program", use.ticks[0]), ("server", use.ticks[1]), ("moves", moves),
-                                  ("seconds", use.seconds)):
-                total[name][figure] += value
+            time.sleep(bench.full_or_quick(10, 3))  # warm-up
+            measure_pass(bench, e2e, name, play_pass, seconds, totals[name])
             e2e.close_gemwright()
             e2e.close_game()
     if passes > 1:
-        for name, sums in total.items():
-            bench.report(f"{name} over all passes (% of a core)", percent(sums["program"], sums["seconds"]),
-                         f"wineserver {percent(sums['server'], sums['seconds'])} %; "
-                         f"{sums['moves']:g} moves in {sums['seconds']:g}s")
+        for name, sums in totals.items():
+            bench.report(f"{name} over all passes (% of a core)", percent(sums.program_ticks, sums.seconds),
+                         f"wineserver {percent(sums.server_ticks, sums.seconds)} %; "
+                         f"{sums.moves} moves in {sums.seconds:g}s")

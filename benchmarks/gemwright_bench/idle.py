@@ -19,7 +19,7 @@ from .process_use import measure_cpu, percent_ns
 
 def measure(bench: Bench, e2e: E2E, name: str, pid: int) -> None:
     """The process's and the wineserver's share of a core."""
-    use = measure_cpu(bench.seconds(60, 5), pid, server_pid(e2e))
+    use = measure_cpu(bench.full_or_quick(60, 5), pid, server_pid(e2e))
     bench.report(f"{name} (% of a core)", use.percent(0),
                  f"{use.note(0)}; wineserver {percent_ns(use.nanoseconds[1], use.seconds)} %")
 

@@ -30,7 +30,7 @@ def memory(bench: Bench, name: str, pid: int) -> int:
 
 
 def run(bench: Bench, e2e: E2E) -> None:
-    seconds = bench.seconds(120, 8)
+    seconds = bench.full_or_quick(120, 8)
     baseline = memory(bench, "bare-window, the window alone", start_bare_window(e2e).pid)
     close_bare_window(e2e)
 

@@ -21,7 +21,7 @@ def span_counts(lines: list[str], span: str) -> dict[str, str]:
 
 
 def run(bench: Bench, native: Path) -> None:
-    minutes = bench.seconds(60, 1)
+    minutes = bench.full_or_quick(60, 1)
     program = subprocess.run([native / "benchmarks" / "memory_growth", str(minutes)], stdout=subprocess.PIPE,
                              check=False)
     output = program.stdout.decode(errors="replace")

@@ -49,12 +49,12 @@ def per_minute(moves: int, ms: int) -> str:
 
 def run(bench: Bench, e2e: E2E) -> None:
     facts = e2e.facts
-    seconds = bench.seconds(300, 12)
+    seconds = bench.full_or_quick(300, 12)
     e2e.start_game(2, "off")
     e2e.start_gemwright(e2e.make_settings(facts.settings_file_name, facts.max_setting_value))
     status = e2e.watch_status()
     e2e.start_play()
-    time.sleep(bench.seconds(10, 3))
+    time.sleep(bench.full_or_quick(10, 3))
     before = e2e.game_summary()
     start = status.count()
     time.sleep(seconds)

@@ -27,7 +27,7 @@ def message(timed: Timed) -> str:
 
 
 def run(bench: Bench, native: Path) -> None:
-    inflated_mb = bench.seconds(1100, 64)
+    inflated_mb = bench.full_or_quick(1100, 64)
     bomb = bench.folder / f"bomb-{inflated_mb}mb.png"
     if not bomb.exists():
         write_bomb(bomb, inflated_mb)

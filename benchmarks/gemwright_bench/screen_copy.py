@@ -44,7 +44,7 @@ def reads_a_move(e2e: E2E, program: Path) -> bool:
 
 
 def run_once(bench: Bench, e2e: E2E, variant: str, program: Path, tunables: str) -> None:
-    status, lines = run_program(e2e, program, bench.seconds(300, 20), tunables)
+    status, lines = run_program(e2e, program, bench.full_or_quick(300, 20), tunables)
     (e2e.dir / f"figures-{variant}.txt").write_text("\n".join(lines) + "\n")
     e2e.check(status == 0 and bool(lines), f"screen-copy-benchmark failed (status {status}): {' | '.join(lines)}")
     e2e.note(f"{variant}: {lines[0]}")

@@ -75,7 +75,7 @@ def summary(counts: Counter, seconds: float) -> list[str]:
 def run(bench: Bench, e2e: E2E) -> None:
     trace = e2e.dir / "wineserver-trace.txt"
     trace_server(e2e, trace)
-    seconds = bench.seconds(int(os.environ.get("SERVER_REQUESTS_SECONDS", "20")), 5)
+    seconds = bench.full_or_quick(int(os.environ.get("SERVER_REQUESTS_SECONDS", "20")), 5)
     settings = e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
     programs = {"gemwright": e2e.build.gemwright}
     if compared := compared_build():
