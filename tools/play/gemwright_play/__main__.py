@@ -81,9 +81,8 @@ def session(options: argparse.Namespace, stamp: str) -> None:
             world(stamp, build, wine, out_folder() / "play") as e2e:
         where = f"a virtual display ({wine.display})" if wine.virtual else f"your display ({wine.display})"
         settings = settings_file(e2e, options)
-        minutes, seconds = divmod(options.seconds, 60)
-        print(f"== Gemwright plays the practice game (seed {options.seed}) on {where} for {minutes}:{seconds:02d}",
-              flush=True)
+        length = f"{options.seconds // 60}:{options.seconds % 60:02d}"
+        print(f"== Gemwright plays the practice game (seed {options.seed}) on {where} for {length}", flush=True)
         with e2e.step("play"):
             e2e.start_game(options.seed, "on")
             e2e.start_gemwright(settings)

@@ -12,7 +12,7 @@ MATCH_SIZES = (3, 4, 5)
 
 
 def mouse_holds(statuses: list[tuple[int, str]], facts: Facts) -> str:
-    """Time under "Mouse in use", from each such text to the next text (the
+    """Time under the mouse-in-use status, from each such text to the next (the
     stop writes one), in play ticks; and how many times play held back."""
     held_ms, times, since = 0, 0, None
     for tick, text in statuses:
