@@ -40,10 +40,12 @@ harness_python() {
 }
 
 # A fresh Wine prefix on a virtual display (gemwright_e2e.wine), WINEPREFIX
-# and DISPLAY set for the rest of the script; taken down when it exits.
+# and DISPLAY set for the rest of the script; taken down when it exits, also
+# when it is stopped (its Xvfb and wineserver are not in its process group).
 start_wine_session() {
   WINE_SESSION_STATE=$(mktemp -u "${TMPDIR:-/tmp}/gemwright-session.XXXXXX")
   trap stop_wine_session EXIT
+  trap 'exit 1' TERM INT
   harness_python -m gemwright_e2e.wine start "$WINE_SESSION_STATE"
   eval "$(harness_python -m gemwright_e2e.wine exports "$WINE_SESSION_STATE")"
 }
