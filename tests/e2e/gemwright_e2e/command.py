@@ -37,11 +37,14 @@ def default_screen() -> tuple[int, int]:
 
 @contextlib.contextmanager
 def wine_session(size: tuple[int, int] | None = None, display: str | None = None) -> Iterator[WineSession]:
+    """A session for the command alone; its boot log is kept only when it
+    could not boot, which the error names."""
     session = start_session(size or default_screen(), display)
     try:
         yield session
     finally:
         session.stop()
+        session.boot_log.unlink(missing_ok=True)
 
 
 @contextlib.contextmanager
