@@ -10,7 +10,7 @@
 //   origin_search_benchmark --write-picture NAME FILE.bmp
 //
 // The last two give the same pictures as bitmap files, for the peak memory
-// of the whole command (scripts/bench/origin-search.sh).
+// of the whole command (benchmarks/gemwright_bench/origin_search.py).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/arithmetic.h"
+#include "platform/status_texts.h"
 #include "platform/ticks.h"
 #include "settings/format_duration.h"
 #include "settings/level_scale.h"
@@ -16,7 +17,7 @@ namespace {
 bool Passed(std::int32_t deadline, std::int32_t now) { return TicksUntil(deadline, now) < 0; }
 
 void BeginSnooze(DriverState& state, const Platform& platform, RandomSource& random, std::int16_t duration) {
-  platform.toolkit.SetLabelText(Label::lblInfo, "Snoozy");
+  platform.toolkit.SetLabelText(Label::lblInfo, kSnoozyStatus);
   ApplyTheme(platform.toolkit, kSnoozeColour);
   const std::int32_t seconds = LevelToSeconds(duration);
   state.SnoozeEndTick = Jitter(seconds, platform.clock.Now(), random);

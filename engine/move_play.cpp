@@ -13,11 +13,7 @@ namespace gw {
 
 namespace {
 
-// Settle times after the two clicks (added to the turn delay), the pause
-// between them, and the wait when there is no move.
-constexpr std::int32_t kFirstClickSettle = 100;
-constexpr std::int32_t kBetweenClicks = 50;
-constexpr std::int32_t kSecondClickSettle = 1000;
+// The wait when there is no move.
 constexpr std::int32_t kNoMoveWait = 200;
 
 // Each click point draws its own two numbers, the first for x, the second for y.

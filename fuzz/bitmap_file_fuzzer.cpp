@@ -29,7 +29,7 @@ namespace {
 
 struct Switches {
   bool annotate;
-  inspect::PictureFormat format;
+  PictureFormat format;
   bool search;
 };
 
@@ -48,7 +48,7 @@ bool DeclaresHugePng(std::string_view file) {
   return field(16) * field(20) > kMaxFuzzedPixels;
 }
 
-void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size size, inspect::PictureFormat format) {
+void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size size, PictureFormat format) {
   std::string file;
   const bool written =
       inspect::WriteAnnotated(copy, inspect::Annotate(size, report), format, [&](std::string_view bytes) {
@@ -104,8 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto y = static_cast<std::int32_t>(input.U32());
   const std::uint8_t bits = input.Byte();
   const gw::fuzz::Switches switches{
-      (bits & 1) != 0, (bits & 2) != 0 ? gw::inspect::PictureFormat::Png : gw::inspect::PictureFormat::Bitmap,
-      (bits & 4) != 0};
+      (bits & 1) != 0, (bits & 2) != 0 ? gw::PictureFormat::Png : gw::PictureFormat::Bitmap, (bits & 4) != 0};
   const std::string_view file = input.Rest();
   if (gw::fuzz::DeclaresHugePng(file)) return 0;
   auto decoded = gw::DecodePicture(file);

@@ -1,6 +1,7 @@
 #include "platform/picture_file.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/png_file.h"
 
@@ -28,6 +29,15 @@ std::variant<Bitmap, std::string> ReadPicture(const ByteReader& read, std::optio
 
 std::variant<Bitmap, std::string> DecodePicture(std::string_view bytes) {
   return ReadPicture(MemoryReader(bytes), bytes.size());
+}
+
+PictureFormat FormatForName(std::string_view path) {
+  constexpr std::string_view kPng = ".png";
+  if (path.size() < kPng.size()) return PictureFormat::Bitmap;
+  const std::string_view ending = path.substr(path.size() - kPng.size());
+  const bool png =
+      std::ranges::equal(ending, kPng, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return png ? PictureFormat::Png : PictureFormat::Bitmap;
 }
 
 }  // namespace gw

@@ -1,6 +1,6 @@
 #pragma once
 // A picture file of either kind the inspect tool reads, told apart by its
-// first bytes, never by its name.
+// first bytes, never by its name; a file written is of the kind its name says.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,5 +16,11 @@ std::variant<Bitmap, std::string> ReadPicture(const ByteReader& read, std::optio
 
 // The picture in a file's bytes, or why it cannot be read.
 std::variant<Bitmap, std::string> DecodePicture(std::string_view bytes);
+
+enum class PictureFormat { Bitmap, Png };
+
+// The kind of file a picture is written as: PNG for a name ending in ".png"
+// (any letter case), a bitmap otherwise.
+PictureFormat FormatForName(std::string_view path);
 
 }  // namespace gw

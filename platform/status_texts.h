@@ -13,6 +13,8 @@ inline constexpr std::string_view kGameMinimizedStatus = "Game minimized";
 inline constexpr std::string_view kCornerHiddenStatus = "Corner hidden";
 inline constexpr std::string_view kPictureSavedStatus = "Picture saved";
 inline constexpr std::string_view kPictureNotSavedStatus = "Picture not saved";
+// While a snooze lasts, until its countdown shows.
+inline constexpr std::string_view kSnoozyStatus = "Snoozy";
 // After a setting's name: "Speed saved", "Speed not saved".
 inline constexpr std::string_view kSavedSuffix = " saved";
 inline constexpr std::string_view kNotSavedSuffix = " not saved";

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# Shared set-up of the project's scripts: packages, a fresh Wine prefix and a
-# virtual display. Sourced, not run.
+# Shared set-up of the project's scripts: packages, the project's Python
+# (the end-to-end harness and the commands on it), and a fresh Wine prefix on
+# a virtual display. Sourced, not run.
 
-WINE_LOADER=/usr/lib/wine/wine64
 # Everything any script needs, installed at once, so that no two stages of
 # the test command ever run apt-get side by side. The end-to-end tests hear
 # the beep with xkbevd (Wine sounds it as the X server's bell) and press keys
@@ -31,69 +31,23 @@ install_build_tools() {
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# A fresh Wine prefix and a virtual display; both are taken down when the
-# script exits.
-start_wine_session() { open_wine_session virtual-display; }
-# The same on the user's own display when one is set.
-start_wine_session_on_own_display() { open_wine_session own-display; }
+GW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-open_wine_session() {
-  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/gemwright-wine.XXXXXX")
-  export WINEPREFIX
+# python3 with the project's packages: the end-to-end harness (gemwright_e2e),
+# the play command (gemwright_play) and the benchmarks (gemwright_bench).
+harness_python() {
+  PYTHONPATH="$GW_ROOT/tests/e2e:$GW_ROOT/tools/play:$GW_ROOT/benchmarks" PYTHONDONTWRITEBYTECODE=1 python3 "$@"
+}
+
+# A fresh Wine prefix on a virtual display (gemwright_e2e.wine), WINEPREFIX
+# and DISPLAY set for the rest of the script; taken down when it exits, also
+# when it is stopped (its Xvfb and wineserver are not in its process group).
+start_wine_session() {
+  WINE_SESSION_STATE=$(mktemp -u "${TMPDIR:-/tmp}/gemwright-session.XXXXXX")
   trap stop_wine_session EXIT
-  if [ "$1" != own-display ] || [ -z "${DISPLAY:-}" ]; then start_virtual_display; fi
-  # Making a prefix is the machine's set-up, not a test: one that fails is
-  # shown and made once more afresh.
-  boot_wine_prefix && return 0
-  echo "wineboot failed with status $WINE_BOOT_STATUS; once more in a fresh prefix" >&2
-  cat "$WINEPREFIX.boot.log" >&2
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX" && mkdir "$WINEPREFIX"
-  boot_wine_prefix && return 0
-  echo "wineboot failed again with status $WINE_BOOT_STATUS" >&2
-  cat "$WINEPREFIX.boot.log" >&2
-  exit 1
+  trap 'exit 1' TERM INT
+  harness_python -m gemwright_e2e.wine start "$WINE_SESSION_STATE"
+  eval "$(harness_python -m gemwright_e2e.wine exports "$WINE_SESSION_STATE")"
 }
 
-# wineboot -i in $WINEPREFIX, its output kept beside the prefix; false with
-# its status in WINE_BOOT_STATUS when it fails.
-boot_wine_prefix() {
-  WINE_BOOT_STATUS=0
-  "$WINE_LOADER" wineboot -i >"$WINEPREFIX.boot.log" 2>&1 || WINE_BOOT_STATUS=$?
-  [ "$WINE_BOOT_STATUS" = 0 ]
-}
-
-# Xvfb on a display number of its own choosing (-displayfd: it takes a free
-# one and writes it once it accepts clients, so that two sessions started
-# side by side never race for a number); ends the script when the display
-# does not come up or does not answer.
-start_virtual_display() {
-  local number_file=$WINEPREFIX.display
-  Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1920x1080}x24" -nolisten tcp 3>"$number_file" \
-    >"$WINEPREFIX.xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  local waited=0
-  # The number file appears only once the background shell has started.
-  until grep -qs '^[0-9][0-9]*$' "$number_file"; do
-    kill -0 "$XVFB_PID" 2>/dev/null || display_failed "Xvfb ended at start"
-    [ "$waited" -lt 300 ] || display_failed "Xvfb gave no display number in 30 s"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  DISPLAY=":$(cat "$number_file")"
-  export DISPLAY
-  xdpyinfo >/dev/null 2>&1 || display_failed "the display $DISPLAY does not answer (xdpyinfo)"
-}
-
-display_failed() {
-  echo "no virtual display: $1" >&2
-  cat "$WINEPREFIX.xvfb.log" >&2 2>/dev/null || true
-  exit 1
-}
-
-stop_wine_session() {
-  if [ -n "${WINEPREFIX:-}" ]; then WINEPREFIX=$WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true; fi
-  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  if [ -n "${WINEPREFIX:-}" ]; then rm -rf "$WINEPREFIX" "$WINEPREFIX".{display,xvfb.log,boot.log}; fi
-}
+stop_wine_session() { harness_python -m gemwright_e2e.wine stop "$WINE_SESSION_STATE"; }

@@ -5,10 +5,8 @@
 # files (logs, summaries, pictures) stay in <Windows build>/e2e/<test>/.
 # Exit status 0 when all passed.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-# shellcheck source=scripts/e2e/lib.sh
-. scripts/e2e/lib.sh
-
+# shellcheck source=scripts/lib.sh
+. "$(dirname "$0")/../lib.sh"
 install_build_tools
-build_windows_programs
-ctest --test-dir "$E2E_BUILD" -L e2e --no-tests=error --output-on-failure
+build=$(harness_python -m gemwright_e2e.builds windows)
+ctest --test-dir "$build" -L e2e --no-tests=error --output-on-failure

@@ -1,5 +1,6 @@
 // PNG files read and written, and refused when damaged, too large or not
-// PNG at all; the kind of a file is told by its first bytes.
+// PNG at all; the kind of a file read is told by its first bytes, the kind
+// written by its name.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -41,6 +42,15 @@ TEST(PngFile, RoundTripsAndIsToldFromABitmapByItsBytes) {
       EXPECT_EQ(std::get<Bitmap>(decoded).pixels, original.pixels);
     }
   }
+}
+
+TEST(PictureFormat, IsPngForANameEndingInPngInAnyLetterCaseElseABitmap) {
+  EXPECT_EQ(FormatForName("session.png"), PictureFormat::Png);
+  EXPECT_EQ(FormatForName("Z:\\out\\SHOT.Png"), PictureFormat::Png);
+  EXPECT_EQ(FormatForName(".png"), PictureFormat::Png);
+  EXPECT_EQ(FormatForName("png"), PictureFormat::Bitmap);
+  EXPECT_EQ(FormatForName("shot.png.bmp"), PictureFormat::Bitmap);
+  EXPECT_EQ(FormatForName("shot.pngs"), PictureFormat::Bitmap);
 }
 
 TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {

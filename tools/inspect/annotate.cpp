@@ -1,7 +1,6 @@
 #include "tools/inspect/annotate.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "engine/board_table.h"
@@ -114,15 +113,6 @@ Marks Annotate(Size picture, const Report& report) {
   MarkScreenChecks(canvas, report);
   MarkMove(canvas, report);
   return marks;
-}
-
-PictureFormat FormatForName(std::string_view path) {
-  constexpr std::string_view kPng = ".png";
-  if (path.size() < kPng.size()) return PictureFormat::Bitmap;
-  const std::string_view ending = path.substr(path.size() - kPng.size());
-  const bool png =
-      std::ranges::equal(ending, kPng, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-  return png ? PictureFormat::Png : PictureFormat::Bitmap;
 }
 
 bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, PictureFormat format, const ByteWriter& write) {

@@ -8,6 +8,7 @@
 
 #include "engine/screen_copy.h"
 #include "platform/bitmap_file.h"
+#include "platform/picture_file.h"
 #include "tools/inspect/report.h"
 
 namespace gw::inspect {
@@ -32,11 +33,6 @@ class Marks {
 // outlined with their sample points (the point that decided a cell's code
 // boxed in green), and the chosen move in red.
 Marks Annotate(Size picture, const Report& report);
-
-enum class PictureFormat { Bitmap, Png };
-
-// PNG for a name ending in ".png" (any letter case), a bitmap otherwise.
-PictureFormat FormatForName(std::string_view path);
 
 // The picture of `copy` (a whole picture, as the tool loads it) with the
 // marks, written as a file of `format`; false when `write` failed. Throws

@@ -4,12 +4,14 @@
 // (it only reads constants), so that it runs without Wine at build time.
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "driver/game_identity.h"
 #include "driver/play_driver.h"
 #include "engine/game_area.h"
+#include "engine/move_play.h"
 #include "engine/screen_checks.h"
 #include "engine/user_mouse.h"
 #include "platform/main_window_design.h"
@@ -60,6 +62,19 @@ const gw::SettingKind& Setting(std::string_view name) {
 
 std::string MenuCaption(gw::MenuItem item) { return Quoted(gw::kMenus[gw::MenuIndex(item)].caption); }
 
+// Each dialogue button's settle wait, by its status text; the checks of one
+// button at several heights wait alike, so the first of them stands.
+std::string ButtonSettles() {
+  std::string out = "{";
+  std::set<std::string_view> seen;
+  for (const gw::ScreenCheck& check : gw::kScreenChecks) {
+    if (check.action != gw::CheckAction::Click || !seen.insert(check.status).second) continue;
+    if (out.size() > 1) out += ", ";
+    out += Quoted(check.status) + ": " + Number(check.click.settle);
+  }
+  return out + "}";
+}
+
 std::string Facts() {
   using gw::practice::DialogueRole;
   const gw::SettingKind& speed = Setting("Speed");
@@ -79,6 +94,9 @@ std::string Facts() {
   j += "  \"speed_name\": " + Quoted(speed.name) + ",\n";
   // A file that cannot be used holds byte 255 there, which loads as this.
   j += "  \"default_speed\": " + Number(speed.outOfRangeValue) + ",\n";
+  j += "  \"default_frequency\": " + Number(Setting("Frequency").outOfRangeValue) + ",\n";
+  j += "  \"default_duration\": " + Number(Setting("Duration").outOfRangeValue) + ",\n";
+  j += "  \"max_setting_value\": " + Number(gw::kMaxSettingValue) + ",\n";
   j += "  \"mouse_in_use_status\": " + Quoted(gw::kMouseInUseStatus) + ",\n";
   j += "  \"statuses\": {\"ready\": " + Quoted(gw::kReadyStatus) + ", \"paused\": " + Quoted(gw::kPausedStatus) +
        ", \"resizing\": " + Quoted(gw::kResizingStatus) + ", \"game_not_found\": " + Quoted(gw::kGameNotFoundStatus) +
@@ -86,7 +104,8 @@ std::string Facts() {
        ", \"corner_hidden\": " + Quoted(gw::kCornerHiddenStatus) +
        ", \"picture_saved\": " + Quoted(gw::kPictureSavedStatus) + ", \"saved_suffix\": " + Quoted(gw::kSavedSuffix) +
        ", \"not_saved_suffix\": " + Quoted(gw::kNotSavedSuffix) +
-       ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + "},\n";
+       ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + ", \"snoozy\": " + Quoted(gw::kSnoozyStatus) +
+       "},\n";
   j += "  \"mouse_still_ms\": " + Number(gw::kMouseStillMs) + ",\n";
   j += "  \"snapshot_file_name\": " + Quoted(gw::kSnapshotFileName) + ",\n";
   j += "  \"picture_title\": " + Quoted(gw::kPictureTitle) + ",\n";
@@ -108,7 +127,12 @@ std::string Facts() {
               return d.role == DialogueRole::Notice ? Quoted(gw::practice::CheckOfRow(d.row).status) : std::string();
             }) +
        ",\n";
-  j += "  \"board_screen\": " + Number(gw::practice::kBoardRow) + "\n";
+  j += "  \"board_screen\": " + Number(gw::practice::kBoardRow) + ",\n";
+  j += "  \"play_tick_ms\": " + Number(gw::kTimers[static_cast<std::size_t>(gw::Timer::Timer1)].intervalMs) + ",\n";
+  j += "  \"move_waits_ms\": {\"first_click_settle\": " + Number(gw::kFirstClickSettle) +
+       ", \"between_clicks\": " + Number(gw::kBetweenClicks) +
+       ", \"second_click_settle\": " + Number(gw::kSecondClickSettle) + "},\n";
+  j += "  \"button_settles_ms\": " + ButtonSettles() + "\n";
   return j + "}\n";
 }
 

@@ -22,6 +22,9 @@ class Facts:
     duration_offset: int
     speed_name: str
     default_speed: int
+    default_frequency: int
+    default_duration: int
+    max_setting_value: int
     mouse_in_use_status: str
     statuses: dict[str, str]
     mouse_still_ms: int
@@ -33,6 +36,9 @@ class Facts:
     button_texts: list[str]
     notice_texts: list[str]
     board_screen: int
+    play_tick_ms: int  # Timer1's interval: a turn starts on one of its ticks
+    move_waits_ms: dict[str, int]  # a move's waits beside the turn delay, which is 0 at the top Speed
+    button_settles_ms: dict[str, int]  # each dialogue button's settle wait, by its status text
 
     def saved(self, setting: str) -> str:
         return setting + self.statuses["saved_suffix"]
@@ -51,3 +57,8 @@ class Facts:
     @classmethod
     def load(cls, path: Path) -> "Facts":
         return cls(**json.loads(path.read_text()))
+
+    @classmethod
+    def of_build(cls, folder: Path) -> "Facts":
+        """The facts file that the build in `folder` wrote."""
+        return cls.load(folder / "tests" / "e2e" / "e2e-facts.json")

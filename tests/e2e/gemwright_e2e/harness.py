@@ -163,6 +163,10 @@ class E2E:
         self.game_summary_path = self.dir / "game-summary.json"
         self.gemwright: subprocess.Popen | None = None
         self.gemwright_folder = self.dir / "gemwright"
+        # The programs start_game and start_gemwright run: the build's, unless
+        # a command puts others in their place (another build's, the release's).
+        self.game_program = build.practice_game
+        self.gemwright_program = build.gemwright
         self.ctrl_held = False
         self.button_held = False
 
@@ -276,7 +280,7 @@ class E2E:
         """The practice game, its summary file in the test's folder."""
         self.check(self.ask("wait-gone", self.game_title, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS).ok,
                    "a practice game from before is still open")
-        self.game = self.start([self.build.practice_game, "--seed", seed, "--schedule", schedule,
+        self.game = self.start([self.game_program, "--seed", seed, "--schedule", schedule,
                                 "--summary", self.winpath(self.game_summary_path), *options], "practice-game.log")
         self.do("the practice game's window did not appear", "wait-window", self.game_title, LONG_WAIT_MS,
                 timeout_ms=LONG_WAIT_MS)
@@ -332,7 +336,7 @@ class E2E:
         """A fresh folder with gemwright.exe, and that settings file beside it."""
         shutil.rmtree(self.gemwright_folder, ignore_errors=True)
         self.gemwright_folder.mkdir(parents=True)
-        shutil.copy(self.build.gemwright, self.gemwright_folder)
+        shutil.copy(self.gemwright_program, self.gemwright_folder / "gemwright.exe")
         if settings is not None:
             shutil.copy(settings, self.settings_path)
 

@@ -8,8 +8,10 @@ def setting_caption(name: str, value: int) -> str:
     return f"{name}  {value}"
 
 
-# A move's status text: "4-match: 3,7" or "Color bomb for 12!".
-MOVE_TEXT = re.compile(r"^([345]-match: [1-9],[1-9]|Color bomb for [0-9]+!)$")
+# A swap's status text, the size of its match first: "4-match: 3,7".
+SWAP_TEXT = re.compile(r"^([345])-match: [1-9],[1-9]$")
+# A move's status text: a swap's or a colour bomb's, "Color bomb for 12!".
+MOVE_TEXT = re.compile(rf"{SWAP_TEXT.pattern}|^Color bomb for [0-9]+!$")
 
 # The practice game's requests, posted as WM_APP + N.
 SUMMARY_REQUEST = 1

@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import json
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -19,6 +20,8 @@ from pathlib import Path
 WINE_LOADER = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
+# What a session sets for the programs run in it.
+SESSION_VARIABLES = ("WINEPREFIX", "DISPLAY", "WINEDEBUG", "WINEDLLOVERRIDES")
 
 
 class SessionError(RuntimeError):
@@ -29,7 +32,11 @@ class SessionError(RuntimeError):
 class WineSession:
     prefix: str
     display: str
-    xvfb_pid: int
+    xvfb_pid: int  # 0 on a display of the user's own
+
+    @property
+    def virtual(self) -> bool:
+        return self.xvfb_pid != 0
 
     def environment(self) -> dict[str, str]:
         env = dict(os.environ)
@@ -61,7 +68,7 @@ class WineSession:
             command = Path(f"/proc/{self.xvfb_pid}/cmdline").read_bytes()
         except OSError:
             command = b""
-        if command.startswith(b"Xvfb\0"):
+        if self.virtual and command.startswith(b"Xvfb\0"):
             try:
                 os.kill(self.xvfb_pid, signal.SIGTERM)
             except ProcessLookupError:
@@ -72,13 +79,14 @@ class WineSession:
         # The boot log stays: it is what tells why a later run could not boot.
 
 
-def start_display(prefix: str) -> tuple[str, int]:
+def start_display(prefix: str, size: tuple[int, int]) -> tuple[str, int]:
     """Xvfb on a display number of its own choosing (-displayfd), so that two
     sessions side by side never race for one; returns it once it answers."""
     read_end, write_end = os.pipe()
+    width, height = size
     with open(prefix + ".xvfb.log", "wb") as log:
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
@@ -111,9 +119,13 @@ def boot_prefix(session: WineSession) -> int:
                               stdout=log, stderr=log, check=False).returncode
 
 
-def start_session() -> WineSession:
+def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display: str | None = None) -> WineSession:
+    """A fresh prefix on a virtual display of `size`, or on `display` when
+    one is given (the user's own, to watch on)."""
     prefix = tempfile.mkdtemp(prefix="gemwright-wine.", dir=os.environ.get("TMPDIR", "/tmp"))
-    display, xvfb_pid = start_display(prefix)
+    xvfb_pid = 0
+    if display is None:
+        display, xvfb_pid = start_display(prefix, size)
     session = WineSession(prefix=prefix, display=display, xvfb_pid=xvfb_pid)
     # Making a prefix is the machine's set-up, not a test: one that fails is
     # made once more afresh.
@@ -134,8 +146,8 @@ def start_session() -> WineSession:
 
 
 def main(argv: list[str]) -> int:
-    if len(argv) != 3 or argv[1] not in ("start", "stop"):
-        print("usage: python3 -m gemwright_e2e.wine start|stop STATE_FILE", file=sys.stderr)
+    if len(argv) != 3 or argv[1] not in ("start", "stop", "exports"):
+        print("usage: python3 -m gemwright_e2e.wine start|stop|exports STATE_FILE", file=sys.stderr)
         return 2
     state_file = Path(argv[2])
     if argv[1] == "start":
@@ -145,6 +157,11 @@ def main(argv: list[str]) -> int:
         session = start_session()
         session.save(state_file)
         print(f"Wine session: prefix {session.prefix}, display {session.display}, boot log {session.boot_log}")
+        return 0
+    if argv[1] == "exports":
+        # For a shell script's own Wine programs: eval "$(... exports STATE)".
+        env = WineSession.load(state_file).environment()
+        print("export " + " ".join(f"{name}={shlex.quote(env[name])}" for name in SESSION_VARIABLES))
         return 0
     if state_file.exists():
         WineSession.load(state_file).stop()

@@ -16,6 +16,8 @@
 
 #include "platform/bitmap_file.h"
 #include "platform/main_window_design.h"
+#include "platform/picture_file.h"
+#include "platform/png_file.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/window_class.h"
@@ -450,7 +452,8 @@ int Screenshot(const Args& args) {
   const gw::Size size = screen.ScreenSize();
   gw::Bitmap bitmap{size, std::vector<gw::Colour>(static_cast<std::size_t>(size.width) * size.height)};
   if (!screen.CopyScreen({0, 0, size.width, size.height}, bitmap.pixels)) return Fail("the screen could not be copied");
-  const std::string bytes = gw::EncodeBitmap(bitmap);
+  const std::string bytes =
+      gw::FormatForName(args[0]) == gw::PictureFormat::Png ? gw::EncodePng(bitmap) : gw::EncodeBitmap(bitmap);
   std::ofstream out(gw::win32::Widen(args[0]).c_str(), std::ios::binary);
   if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return Fail("cannot write " + args[0]);
   Say(std::to_string(size.width) + " " + std::to_string(size.height));
@@ -509,7 +512,7 @@ const Command kCommands[] = {
     {"cover", "LEFT TOP WIDTH HEIGHT", 4, 4, Cover, true},
     {"post-app", "TITLE N", 2, 2, PostApp},
     {"scroll", "TITLE VALUE", 2, 2, Scroll},
-    {"screenshot", "FILE.bmp", 1, 1, Screenshot},
+    {"screenshot", "FILE.bmp|FILE.png", 1, 1, Screenshot},
     {"list-windows", "", 0, 0, ListWindows},
 };
 

@@ -1,0 +1,92 @@
+"""Processor use while playing: gemwright.exe at the default Speed against
+the practice game (no scheduled dialogues) for two minutes, its processor
+time (user + system, from /proc of the Wine process) over the wall time;
+then the same with gemwright-spin.exe, whose waits spin instead of sleeping.
+The wineserver's time is shown beside each: every Win32 call that crosses
+processes goes through it. With BENCH_COMPARE_BUILD, that build's
+gemwright.exe is measured third, in the same way.
+
+A session as a user plays it: CPU_PLAY_SECONDS of play per measurement,
+CPU_PLAY_DIALOGUES=on for the game's scheduled dialogues, CPU_PLAY_PASSES
+rounds of the programs taking turns (their figures summed per program),
+CPU_PLAY_SPIN=0 without gemwright-spin.exe."""
+from __future__ import annotations
+
+import os
+import time
+from dataclasses import dataclass
+from pathlib import Path
+
+from gemwright_e2e.harness import E2E
+
+from .bench import Bench, compared_build
+from .on_wine import benchmark_program, server_pid
+from .process_use import CpuUse, measure_cpu, percent
+
+
+@dataclass
+class Totals:
+    """One program's figures summed over the passes."""
+    program_ticks: int = 0
+    server_ticks: int = 0
+    moves: int = 0
+    seconds: float = 0
+
+    def add(self, use: CpuUse, moves: int) -> None:
+        self.program_ticks += use.ticks[0]
+        self.server_ticks += use.ticks[1]
+        self.moves += moves
+        self.seconds += use.seconds
+
+
+def programs(e2e: E2E) -> dict[str, Path]:
+    chosen = {"gemwright": e2e.build.gemwright}
+    if os.environ.get("CPU_PLAY_SPIN", "1") != "0":
+        chosen["gemwright-spin"] = benchmark_program(e2e.build.folder, "gemwright-spin")
+    if compared := compared_build():
+        chosen["gemwright-compared"] = compared / "gemwright.exe"
+    return chosen
+
+
+def load_average() -> list[str]:
+    return Path("/proc/loadavg").read_text().split()[:3]
+
+
+def measure_pass(bench: Bench, e2e: E2E, name: str, play_pass: int, seconds: int, totals: Totals) -> None:
+    """The program playing, once warmed up: its, the wineserver's and the game's processor use."""
+    before = e2e.game_summary()
+    use = measure_cpu(seconds, e2e.gemwright.pid, server_pid(e2e), e2e.game.pid)
+    moves = e2e.game_summary().moves - before.moves
+    e2e.check(moves > 0, f"{name} made no move in {seconds}s")
+    bench.report(f"{name} processor use (% of a core)", use.percent(0),
+                 f"{use.note(0)}; {moves} moves; pass {play_pass}; load average {load_average()[0]}")
+    bench.report(f"{name}: wineserver (% of a core)", use.percent(1), use.note(1))
+    bench.report(f"{name}: practice game (% of a core)", use.percent(2), use.note(2))
+    totals.add(use, moves)
+
+
+def run(bench: Bench, e2e: E2E) -> None:
+    seconds = bench.full_or_quick(int(os.environ.get("CPU_PLAY_SECONDS", "120")), 8)
+    dialogues = os.environ.get("CPU_PLAY_DIALOGUES", "off")
+    passes = int(os.environ.get("CPU_PLAY_PASSES", "1"))
+    speed = e2e.facts.default_speed
+    settings = e2e.make_settings(e2e.facts.settings_file_name, speed)
+    chosen = programs(e2e)
+    e2e.note(f"Speed {speed}, dialogues {dialogues}, {seconds}s a measurement, {passes} pass(es); "
+             f"load average {' '.join(load_average())}")
+    totals = {name: Totals() for name in chosen}
+    for play_pass in range(1, passes + 1):
+        for name, program in chosen.items():
+            e2e.gemwright_program = program
+            e2e.start_game(play_pass, dialogues)
+            e2e.start_gemwright(settings)
+            e2e.start_play()
+            time.sleep(bench.full_or_quick(10, 3))  # warm-up
+            measure_pass(bench, e2e, name, play_pass, seconds, totals[name])
+            e2e.close_gemwright()
+            e2e.close_game()
+    if passes > 1:
+        for name, sums in totals.items():
+            bench.report(f"{name} over all passes (% of a core)", percent(sums.program_ticks, sums.seconds),
+                         f"wineserver {percent(sums.server_ticks, sums.seconds)} %; "
+                         f"{sums.moves} moves in {sums.seconds:g}s")

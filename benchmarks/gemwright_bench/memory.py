@@ -1,0 +1,52 @@
+"""Memory on a 3840 x 2160 screen: the peak resident set (VmHWM, what
+Windows calls the peak working set) of gemwright.exe's Wine process after
+two minutes of play at the top Speed against the practice game with its
+dialogues, beside bare-window.exe, the main window alone, which is Wine's
+and the window's share; the difference is the program's own. Then the peak
+after the Picture command, which copies the whole desktop into a bitmap
+file."""
+from __future__ import annotations
+
+import time
+
+from gemwright_e2e.harness import E2E
+from gemwright_e2e.texts import PICTURE_TITLE
+
+from .bench import Bench
+from .on_wine import close_bare_window, start_bare_window
+from .process_use import memory_kib
+
+PICTURE_WAIT_MS = 60000  # a copy of a 4K desktop into a file, under Wine
+
+
+def memory(bench: Bench, name: str, pid: int) -> int:
+    """Reports the process's peak and present resident set, private and
+    mapped from files; the peak."""
+    peak = memory_kib(pid, "VmHWM")
+    bench.report(f"{name}: peak resident (kB)", peak,
+                 f"now {memory_kib(pid, 'VmRSS')} kB: {memory_kib(pid, 'RssAnon')} kB private, "
+                 f"{memory_kib(pid, 'RssFile')} kB of files")
+    return peak
+
+
+def run(bench: Bench, e2e: E2E) -> None:
+    seconds = bench.full_or_quick(120, 8)
+    baseline = memory(bench, "bare-window, the window alone", start_bare_window(e2e).pid)
+    close_bare_window(e2e)
+
+    facts = e2e.facts
+    e2e.start_game(4, "on")
+    e2e.start_gemwright(e2e.make_settings(facts.settings_file_name, facts.max_setting_value))
+    e2e.start_play()
+    time.sleep(seconds)
+    moves = e2e.game_summary().moves
+    e2e.check(moves > 0, f"no move in {seconds}s")
+    peak = memory(bench, f"gemwright after {seconds}s of play ({moves} moves)", e2e.gemwright.pid)
+    bench.report("gemwright's own share of the peak (kB)", peak - baseline, "over bare-window's")
+    e2e.stop_play()
+
+    e2e.choose(facts.menu["options"], facts.menu["picture"])
+    e2e.do("no message box after the Picture command", "press-ok", PICTURE_TITLE, PICTURE_WAIT_MS,
+           timeout_ms=PICTURE_WAIT_MS)
+    memory(bench, "gemwright after a Picture", e2e.gemwright.pid)
+    e2e.close_gemwright()
