@@ -25,7 +25,7 @@ def build() -> Build:
 
 @pytest.fixture(scope="session")
 def facts() -> Facts:
-    path = Path(os.environ.get("GEMWRIGHT_E2E_FACTS", build().folder / "tests" / "e2e" / "e2e-facts.json"))
+    path = Path(os.environ.get("GEMWRIGHT_E2E_FACTS", Facts.file_of_build(build().folder)))
     if not path.exists():
         pytest.fail(f"no facts file {path}: build the target e2e-facts of the Windows build")
     return Facts.load(path)

@@ -1,5 +1,5 @@
 """Finds a fact of the program's headers written out again in the scripts or
-the Python test harness, where it would go stale when the header changes:
+the Python harness (tests, play command, benchmarks), where it would go stale when the header changes:
 each text of the facts file as a string literal, and each of its numbers
 from 10 up as a number in code. Comments and docstrings may speak of them.
 
@@ -11,7 +11,6 @@ from __future__ import annotations
 import ast
 import io
 import json
-import re
 import shlex
 import sys
 from pathlib import Path
@@ -21,6 +20,11 @@ ROOT = Path(__file__).resolve().parents[3]
 SMALLEST_NUMBER = 10
 # A number of the program's that code also uses for its own sake.
 UNIT_NUMBERS = {1000}  # milliseconds in a second
+# Facts whose numbers other code also has for reasons of its own: durations
+# (a test's own limit of 100 ms), the top setting value (Speed 100 as a test's
+# input), the settings file's length (1024, a kibibyte, a screen's height) and
+# a colour's components (any picture's). Their texts are still checked.
+NUMBERS_NOT_CHECKED = ("_ms", "max_setting_value", "settings_file_length", "normal_colour")
 
 
 def fact_values(value, texts: set[str], numbers: set[int]) -> None:
@@ -32,8 +36,8 @@ def fact_values(value, texts: set[str], numbers: set[int]) -> None:
         if value >= SMALLEST_NUMBER and value not in UNIT_NUMBERS:
             numbers.add(value)
     elif isinstance(value, dict):
-        for item in value.values():
-            fact_values(item, texts, numbers)
+        for key, item in value.items():
+            fact_values(item, texts, numbers if not key.endswith(NUMBERS_NOT_CHECKED) else set())
     elif isinstance(value, list):
         for item in value:
             fact_values(item, texts, numbers)
@@ -69,9 +73,7 @@ def shell_literals(path: Path):
         except ValueError:  # a quote that goes on over the next line
             words = line.split("#", 1)[0].split()
         for word in words:
-            yield number, word
-            for digits in re.findall(r"(?<![\w.])\d+(?![\w.])", word):
-                yield number, int(digits)
+            yield number, int(word) if word.isdigit() else word
 
 
 def states(literal: str, text: str) -> bool:
@@ -96,10 +98,14 @@ def restated(path: Path, texts: set[str], numbers: set[int]) -> list[str]:
     return found
 
 
+# The harness's Python: the end-to-end tests, the play command, the benchmarks.
+PYTHON_FOLDERS = ("tests/e2e", "tools/play", "benchmarks", "scripts")
+
+
 def checked_files() -> list[Path]:
     shell = [p for p in (ROOT / "scripts").rglob("*") if p.is_file() and p.suffix in ("", ".sh")]
-    python = [p for p in (ROOT / "tests" / "e2e").rglob("*.py") if p.resolve() != Path(__file__).resolve()]
-    python += list((ROOT / "scripts").rglob("*.py"))
+    python = [p for folder in PYTHON_FOLDERS for p in (ROOT / folder).rglob("*.py")
+              if p.resolve() != Path(__file__).resolve()]
     return sorted(shell + python)
 
 

@@ -58,7 +58,11 @@ class Facts:
     def load(cls, path: Path) -> "Facts":
         return cls(**json.loads(path.read_text()))
 
+    @staticmethod
+    def file_of_build(folder: Path) -> Path:
+        """The facts file that the build in `folder` writes."""
+        return folder / "tests" / "e2e" / "e2e-facts.json"
+
     @classmethod
     def of_build(cls, folder: Path) -> "Facts":
-        """The facts file that the build in `folder` wrote."""
-        return cls.load(folder / "tests" / "e2e" / "e2e-facts.json")
+        return cls.load(cls.file_of_build(folder))
