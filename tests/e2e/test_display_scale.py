@@ -26,8 +26,7 @@ def test_display_scale(e2e):
         status = e2e.watch_status()
         e2e.start_game(23, "off", "--zoom", 150)
         e2e.start_play()
-        e2e.expect_label("lblInfo", e2e.facts.display_at(150))
-        line = status.count()
+        line = e2e.expect_status_shown(e2e.facts.display_at(150))
         observed = e2e.observe(OBSERVE_SECONDS)
         clicks = e2e.game_summary().clicks
         e2e.check(clicks == 0, "the game took clicks while drawn at 150 %")

@@ -25,8 +25,7 @@ def test_hidden_game(e2e):
 
     def waits_with(text: str) -> None:
         """Play waits with that text and the game takes no click."""
-        e2e.expect_label("lblInfo", text)
-        line = status.count()
+        line = e2e.expect_status_shown(text)
         before = e2e.game_summary().clicks
         observed = e2e.observe(OBSERVE_SECONDS)
         after = e2e.game_summary().clicks
@@ -64,8 +63,7 @@ def test_hidden_game(e2e):
 
     with e2e.step("close the game"):
         summary = e2e.close_game()
-        e2e.expect_label("lblInfo", e2e.facts.statuses['game_not_found'])
-        line = status.count()
+        line = e2e.expect_status_shown(e2e.facts.statuses['game_not_found'])
         observed = e2e.observe(OBSERVE_SECONDS)
         late = status.texts_after(line)
         e2e.check(not late, f"status texts with the game closed: {'|'.join(late)}")

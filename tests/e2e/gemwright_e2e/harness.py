@@ -125,6 +125,10 @@ class StatusWatch:
         with self._lock:
             return self._lines[line:]
 
+    def latest(self) -> str | None:
+        with self._lock:
+            return self._lines[-1][1] if self._lines else None
+
     def texts_after(self, line: int) -> list[str]:
         return [text for _, text in self.after(line)]
 
@@ -386,6 +390,14 @@ class E2E:
                          timeout_ms=int(seconds * 1000))
         if not reply.ok:
             raise self.fail(f"{label} never showed \"{text}\" ({reply.output.strip()})")
+
+    def expect_status_shown(self, text: str, seconds: float = 30) -> int:
+        """Waits until lblInfo shows `text` and the status watcher, which
+        reports a moment later, has it as its latest line; returns the
+        watcher's line count then, after which every text is a new one."""
+        self.expect_label("lblInfo", text, seconds)
+        self.wait(seconds, f"the status watcher to report \"{text}\"", lambda: self.status.latest() == text)
+        return self.status.count()
 
     def watch_status(self) -> StatusWatch:
         """Follows every text Gemwright writes into lblInfo."""
