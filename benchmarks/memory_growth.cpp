@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "benchmarks/allocation_count.h"
 #include "engine/random.h"
@@ -38,6 +39,7 @@ class UncountedScreen final : public ScreenReader {
  public:
   explicit UncountedScreen(ScreenReader& screen) : screen_(screen) {}
   Size ScreenSize() override { return screen_.ScreenSize(); }
+  std::vector<Monitor> Monitors() override { return screen_.Monitors(); }
   bool CopyScreen(const Rect& area, std::span<Colour> out) override {
     const UncountedScope game;
     return screen_.CopyScreen(area, out);

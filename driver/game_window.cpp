@@ -4,6 +4,7 @@
 
 #include "engine/game_view.h"
 #include "engine/waits.h"
+#include "platform/monitors.h"
 #include "platform/status_texts.h"
 
 namespace gw {
@@ -23,10 +24,6 @@ void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& o
     platform.windows.ResizeWindow(browser, {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
   }
   Pause(platform.toolkit, platform.clock, kResizeSettleMs);
-}
-
-bool WhollyOnScreen(const Rect& area, Size screen) {
-  return area.left >= 0 && area.top >= 0 && area.right <= screen.width && area.bottom <= screen.height;
 }
 
 }  // namespace
@@ -60,15 +57,18 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
   }
   state.GameOriginX = area->left;
   state.GameOriginY = area->top;
-  if (!WhollyOnScreen(*area, platform.screen.ScreenSize())) {  // the screen copy covers the primary screen only
-    ShowStatusOnce(toolkit, "Game off screen");
+  // One monitor must hold the whole area: across two, they may differ in
+  // scale, and beside every monitor nothing can be read or clicked.
+  const std::optional<Monitor> monitor = MonitorHolding(platform.screen.Monitors(), *area);
+  if (!monitor) {
+    ShowStatusOnce(toolkit, kGameOffScreenStatus);
     return std::nullopt;
   }
   if (!CornersInView(windows, render, *area)) {
     ShowStatusOnce(toolkit, kCornerHiddenStatus);
     return std::nullopt;
   }
-  return GameWindow{browser, render, *area};
+  return GameWindow{browser, render, *area, *monitor};
 }
 
 }  // namespace gw

@@ -19,12 +19,14 @@ constexpr bool InsideGameArea(Point offset) {
 inline constexpr std::array<Point, 4> kCornerTestPoints = {{{1, 1}, {798, 1}, {798, 598}, {1, 598}}};
 
 // Where the game was found this tick: the browser window, its render child,
-// and the render child's rectangle then, whose top-left is the game origin.
+// the render child's rectangle then, whose top-left is the game origin, and
+// the monitor that holds all of it.
 struct GameWindow {
   WindowHandle browser = 0;
   WindowHandle render = 0;
   Rect area;
-  friend constexpr bool operator==(const GameWindow&, const GameWindow&) = default;
+  Monitor monitor;
+  friend bool operator==(const GameWindow&, const GameWindow&) = default;
 };
 
 }  // namespace gw

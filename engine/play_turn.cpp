@@ -31,11 +31,20 @@ void WaitIdle(const Turn& turn, std::string_view status) {
   Pause(turn.platform.toolkit, turn.platform.clock, kIdleWaitMs);
 }
 
+// The scale the game is drawn at: its window's own DPI, or, for a window
+// that does not follow the display's scale (it reports 96 while the system
+// draws it enlarged), the DPI of the monitor that holds the game.
+std::optional<int> GameDpi(const Turn& turn) {
+  const std::optional<int> dpi = turn.platform.windows.WindowDpi(turn.game.render);
+  if (dpi && *dpi != kUnscaledDpi) return dpi;
+  return turn.game.monitor.dpi ? turn.game.monitor.dpi : dpi;
+}
+
 // Nothing recognised. On a display scaled away from 100 % the browser draws
 // the game larger than the pixels the engine reads, which tells the user
 // more than the missing pause button does.
 std::string UnrecognisedStatus(const Turn& turn, const ScreenCheck& gate) {
-  const std::optional<int> dpi = turn.platform.windows.WindowDpi(turn.game.render);
+  const std::optional<int> dpi = GameDpi(turn);
   if (!dpi || *dpi <= 0 || *dpi == kUnscaledDpi) return std::string(gate.status);
   const std::int64_t percent = (std::int64_t{*dpi} * 100 + kUnscaledDpi / 2) / kUnscaledDpi;
   return std::string(kDisplayAtPrefix) + std::to_string(percent) + "%";

@@ -5,17 +5,18 @@
 
 #include "engine/arithmetic.h"
 #include "engine/game_area.h"
+#include "platform/monitors.h"
 
 namespace gw {
 
 void ScreenCopy::Capture(ScreenReader& screen, Point origin) {
   // Only the game area is transferred, so a turn costs the same on any size
-  // of screen; the screen's size is read afresh for every copy.
-  const Size size = screen.ScreenSize();
-  const std::int64_t left = std::max<std::int64_t>(origin.x, 0);
-  const std::int64_t top = std::max<std::int64_t>(origin.y, 0);
-  const std::int64_t right = std::min<std::int64_t>(std::int64_t{origin.x} + kGameArea.width, size.width);
-  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{origin.y} + kGameArea.height, size.height);
+  // of screen; the monitors are read afresh for every copy.
+  const Rect desktop = VirtualScreen(screen.Monitors());
+  const std::int64_t left = std::max<std::int64_t>(origin.x, desktop.left);
+  const std::int64_t top = std::max<std::int64_t>(origin.y, desktop.top);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{origin.x} + kGameArea.width, desktop.right);
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{origin.y} + kGameArea.height, desktop.bottom);
   Rect area;
   if (right > left && bottom > top) {
     area = {static_cast<std::int32_t>(left), static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),

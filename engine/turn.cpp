@@ -5,6 +5,7 @@
 #include "engine/arithmetic.h"
 #include "engine/game_view.h"
 #include "engine/waits.h"
+#include "platform/monitors.h"
 
 namespace gw {
 
@@ -31,10 +32,9 @@ Point CheckedClickPoint(const Turn& turn, Point point) {
 
 void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click) {
   if (!GameStillInView(turn.platform.windows, turn.game, point)) throw TurnFault("the game moved or was covered");
-  // The screen may have shrunk since the copy: the system would move the
-  // pointer to its edge, beside the target.
-  const Size screen = turn.platform.screen.ScreenSize();
-  if (!Rect{0, 0, screen.width, screen.height}.Contains(point)) throw TurnFault("the click point left the screen");
+  // A monitor may have gone or shrunk since the copy: the system would move
+  // the pointer to the nearest edge, beside the target.
+  if (!OnAMonitor(turn.platform.screen.Monitors(), point)) throw TurnFault("the click point left the screen");
   PointerInput& pointer = turn.platform.pointer;
   if (!pointer.CursorPosition()) throw TurnFault("the pointer cannot be read");
   const std::int32_t now = turn.platform.clock.Now();

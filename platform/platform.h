@@ -38,14 +38,27 @@ class WindowManager {
   virtual std::optional<int> WindowDpi(WindowHandle window) = 0;
 };
 
+// One monitor of the desktop: its rectangle in virtual-screen pixels, where
+// the primary monitor's top-left is (0, 0) and the others may lie at
+// negative coordinates, and the dots per inch it is drawn at (96 at a
+// display scale of 100 %) when the system can tell.
+struct Monitor {
+  Rect area;
+  std::optional<int> dpi;
+  friend bool operator==(const Monitor&, const Monitor&) = default;
+};
+
 class ScreenReader {
  public:
   virtual ~ScreenReader() = default;
   // The primary screen's size in pixels, read afresh at every call.
   virtual Size ScreenSize() = 0;
+  // Every monitor, the primary first, read afresh at every call.
+  virtual std::vector<Monitor> Monitors() = 0;
   // Copies the screen pixels of `area` into `out`, row by row. `area` lies
-  // inside the screen and `out` holds exactly its width times its height.
-  // False when the copy failed; `out` is then left as it was.
+  // inside the virtual screen (the rectangle around every monitor) and `out`
+  // holds exactly its width times its height. False when the copy failed;
+  // `out` is then left as it was.
   virtual bool CopyScreen(const Rect& area, std::span<Colour> out) = 0;
 };
 

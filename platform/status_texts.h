@@ -11,6 +11,8 @@ inline constexpr std::string_view kResizingStatus = "Resizing browser";
 inline constexpr std::string_view kGameNotFoundStatus = "Game not found";
 inline constexpr std::string_view kGameMinimizedStatus = "Game minimized";
 inline constexpr std::string_view kCornerHiddenStatus = "Corner hidden";
+// The game area is not wholly on one monitor.
+inline constexpr std::string_view kGameOffScreenStatus = "Game off screen";
 inline constexpr std::string_view kPictureSavedStatus = "Picture saved";
 inline constexpr std::string_view kPictureNotSavedStatus = "Picture not saved";
 // While a snooze lasts, until its countdown shows.

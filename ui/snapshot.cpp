@@ -1,9 +1,11 @@
 #include "ui/snapshot.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/waits.h"
 #include "platform/bitmap_file.h"
+#include "platform/monitors.h"
 #include "platform/status_texts.h"
 
 namespace gw {
@@ -14,12 +16,22 @@ constexpr std::int32_t kBeforeCopyMs = 1000;
 constexpr std::int32_t kBeforeWriteMs = 500;
 constexpr std::int32_t kBeforeShowingMs = 500;
 
+// What a Picture shows: the primary screen, or with more than one monitor
+// the rectangle around them all, so that the game is in it wherever it is.
+Rect DesktopArea(ScreenReader& screen) {
+  const std::vector<Monitor> monitors = screen.Monitors();
+  if (monitors.size() > 1) return VirtualScreen(monitors);
+  const Size size = screen.ScreenSize();
+  return {0, 0, size.width, size.height};
+}
+
 // The desktop as a bitmap file's bytes; nothing when it cannot be copied.
 std::optional<std::string> CopyDesktop(ScreenReader& screen) {
-  const Size size = screen.ScreenSize();
-  if (size.width <= 0 || size.height <= 0) return std::nullopt;
+  const Rect area = DesktopArea(screen);
+  if (area.Empty() || area.Width() > INT32_MAX || area.Height() > INT32_MAX) return std::nullopt;
+  const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
   Bitmap bitmap{size, std::vector<Colour>(static_cast<std::size_t>(size.width) * size.height)};
-  if (!screen.CopyScreen({0, 0, size.width, size.height}, bitmap.pixels)) return std::nullopt;
+  if (!screen.CopyScreen(area, bitmap.pixels)) return std::nullopt;
   return EncodeBitmap(bitmap);
 }
 

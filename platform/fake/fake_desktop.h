@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -41,7 +42,7 @@ struct FakeWindow {
 
 class FakeDesktop final : public WindowManager, public ScreenReader {
  public:
-  explicit FakeDesktop(Size screen = {1920, 1080}) : screenSize_(screen) {}
+  explicit FakeDesktop(Size screen = {1920, 1080}) : monitors_{{{0, 0, screen.width, screen.height}, 96}} {}
 
   // Creates a window on top of its siblings.
   WindowHandle Create(FakeWindow window);
@@ -52,7 +53,10 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   void BringToTop(WindowHandle window);
   void MoveTo(WindowHandle window, Point topLeft);  // children move along
 
-  void SetScreenSize(Size size) { screenSize_ = size; }
+  // The primary monitor's size; the other monitors stay.
+  void SetScreenSize(Size size) { monitors_.front().area = {0, 0, size.width, size.height}; }
+  // Every monitor, the primary (at 0, 0) first.
+  void SetMonitors(std::vector<Monitor> monitors) { monitors_ = std::move(monitors); }
   Colour background = Rgb(0, 90, 120);
 
   // Failure switch: the next `n` screen copies fail.
@@ -80,14 +84,18 @@ class FakeDesktop final : public WindowManager, public ScreenReader {
   std::optional<int> WindowDpi(WindowHandle window) override;
 
   // ScreenReader
-  Size ScreenSize() override { return screenSize_; }
+  Size ScreenSize() override {
+    return {static_cast<std::int32_t>(monitors_.front().area.Width()),
+            static_cast<std::int32_t>(monitors_.front().area.Height())};
+  }
+  std::vector<Monitor> Monitors() override { return monitors_; }
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
 
  private:
   bool Shown(WindowHandle window) const;
   void Paint(WindowHandle window, const Rect& area, std::span<Colour> out) const;
 
-  Size screenSize_;
+  std::vector<Monitor> monitors_;
   WindowHandle nextHandle_ = 0x100;
   std::map<WindowHandle, FakeWindow> windows_;
   std::vector<WindowHandle> zOrder_;  // bottom first

@@ -1,6 +1,9 @@
 #include "platform/fake/fake_input.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/ticks.h"
 
@@ -12,11 +15,32 @@ std::optional<Point> FakePointer::CursorPosition() {
   return reported_;
 }
 
-// The system keeps the pointer on the screen.
+namespace {
+
+// The system keeps the pointer on a monitor: a point beside every monitor
+// goes to the nearest edge of the nearest one.
+Point OnNearestMonitor(const std::vector<Monitor>& monitors, Point p) {
+  std::optional<Point> best;
+  std::int64_t bestDistance = 0;
+  for (const Monitor& m : monitors) {
+    if (m.area.Empty()) continue;
+    const Point on{std::clamp(p.x, m.area.left, m.area.right - 1), std::clamp(p.y, m.area.top, m.area.bottom - 1)};
+    const std::int64_t dx = std::int64_t{on.x} - p.x;
+    const std::int64_t dy = std::int64_t{on.y} - p.y;
+    const std::int64_t distance = dx * dx + dy * dy;
+    if (!best || distance < bestDistance) {
+      best = on;
+      bestDistance = distance;
+    }
+  }
+  return best.value_or(Point{0, 0});
+}
+
+}  // namespace
+
 void FakePointer::MoveCursor(Point p) {
   Sync();
-  const Size screen = desktop_.ScreenSize();
-  position = {std::clamp(p.x, 0, std::max(screen.width - 1, 0)), std::clamp(p.y, 0, std::max(screen.height - 1, 0))};
+  position = OnNearestMonitor(desktop_.Monitors(), p);
   known_ = position;
   events.push_back({PointerAction::Move, position, clock_.Now()});
   Report(position, reportLag ? reportLag() : 0, false);

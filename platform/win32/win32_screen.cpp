@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/gdi_holders.h"
 
 namespace gw::win32 {
@@ -49,6 +50,36 @@ Win32Screen::Win32Screen() : bitmap_(std::make_unique<Bitmap>()) {}
 Win32Screen::~Win32Screen() { bitmap_->Release(); }
 
 Size Win32Screen::ScreenSize() { return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+namespace {
+
+struct FoundMonitor {
+  Monitor monitor;
+  bool primary = false;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM found) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(handle, &info)) {
+    const RECT& r = info.rcMonitor;
+    reinterpret_cast<std::vector<FoundMonitor>*>(found)->push_back(
+        {{{r.left, r.top, r.right, r.bottom}, MonitorDpiOf(handle)}, (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<Monitor> Win32Screen::Monitors() {
+  std::vector<FoundMonitor> found;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&found));
+  std::stable_partition(found.begin(), found.end(), [](const FoundMonitor& f) { return f.primary; });
+  std::vector<Monitor> monitors;
+  monitors.reserve(found.size());
+  for (const FoundMonitor& f : found) monitors.push_back(f.monitor);
+  return monitors;
+}
 
 bool Win32Screen::PrepareBitmap(Size size) {
   if (bitmap_->handle.Get() && bitmap_->size == size) return true;

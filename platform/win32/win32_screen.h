@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -21,6 +22,7 @@ class Win32Screen : public ScreenReader {
   Win32Screen& operator=(const Win32Screen&) = delete;
 
   Size ScreenSize() override;
+  std::vector<Monitor> Monitors() override;
   bool CopyScreen(const Rect& area, std::span<Colour> out) override;
 
  protected:

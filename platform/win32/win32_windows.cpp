@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/dpi.h"
 #include "platform/win32/wide_text.h"
 
 namespace gw::win32 {
@@ -83,22 +84,9 @@ WindowHandle Win32Windows::WindowAt(Point screenPoint) {
   return FromHwnd(WindowFromPoint(POINT{screenPoint.x, screenPoint.y}));
 }
 
-// GetDpiForWindow exists from Windows 10 (1607) on; looked up once, so that
-// the program still starts on systems without it. A window that does not
-// follow the display's scale reports 96 while the system draws it enlarged
-// (and Wine reports 96 for every other program's window): the primary
-// screen's DPI, where the game must lie to be played, then tells the scale.
-std::optional<int> Win32Windows::WindowDpi(WindowHandle window) {
-  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-  if (getDpiForWindow == nullptr) return std::nullopt;
-  constexpr UINT kUnscaled = 96;
-  UINT dpi = getDpiForWindow(ToHwnd(window));
-  if (dpi == 0) return std::nullopt;  // no such window
-  if (dpi == kUnscaled) dpi = getDpiForWindow(GetDesktopWindow());
-  if (dpi == 0 || dpi > 0x7fff) return std::nullopt;
-  return static_cast<int>(dpi);
-}
+// A window that does not follow the display's scale reports 96 while the
+// system draws it enlarged (and Wine reports 96 for every other program's
+// window): the monitor's DPI then tells the scale.
+std::optional<int> Win32Windows::WindowDpi(WindowHandle window) { return WindowDpiOf(ToHwnd(window)); }
 
 }  // namespace gw::win32

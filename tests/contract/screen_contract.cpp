@@ -115,6 +115,28 @@ TEST_P(RefusedCopyContract, LeavesTheOutputAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, RefusedCopyContract, testing::ValuesIn(kRefusedCases), kCaseName);
 
+// The monitors: the primary first, at (0, 0) and of the screen's size; none
+// empty, none overlapping another; a DPI, where known, that a display has.
+TEST_F(DesktopContract, TheMonitorsThePrimaryFirst) {
+  const std::vector<Monitor> monitors = world->Screen().Monitors();
+  ASSERT_FALSE(monitors.empty());
+  const Size size = world->Screen().ScreenSize();
+  EXPECT_EQ(monitors.front().area, (Rect{0, 0, size.width, size.height}));
+  for (std::size_t i = 0; i < monitors.size(); ++i) {
+    const Monitor& m = monitors[i];
+    EXPECT_FALSE(m.area.Empty()) << "monitor " << i;
+    if (m.dpi) {
+      EXPECT_TRUE(*m.dpi >= 48 && *m.dpi <= 960) << "monitor " << i << " at " << *m.dpi << " DPI";
+    }
+    for (std::size_t j = i + 1; j < monitors.size(); ++j) {
+      const Rect& o = monitors[j].area;
+      const bool apart =
+          o.left >= m.area.right || o.right <= m.area.left || o.top >= m.area.bottom || o.bottom <= m.area.top;
+      EXPECT_TRUE(apart) << "monitors " << i << " and " << j << " overlap";
+    }
+  }
+}
+
 // A window in the screen's bottom-right corner: its last pixel is the
 // screen's last, and the turn's copy of a game area hanging over the corner
 // reads it, and nothing beyond the screen.

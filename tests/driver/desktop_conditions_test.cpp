@@ -1,9 +1,12 @@
-// The play tick on a user's desktop: the game off the primary screen, a
+// The play tick on a user's desktop: the game on any monitor or off them, a
 // display scaled away from 100 %, a game window that has just reappeared,
 // and the user's own hand on the mouse.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "driver/game_identity.h"
 #include "driver/play_driver.h"
@@ -15,7 +18,6 @@ namespace gw {
 namespace {
 
 constexpr Point kOrigin{300, 200};
-constexpr Size kScreen{1920, 1080};
 const ScreenCheck& kContinueGame = kScreenChecks[0];
 const ScreenCheck& kOkay = kScreenChecks[1];
 
@@ -36,39 +38,102 @@ class DesktopTest : public testing::Test {
   fake::FakePlatform& fake = program.fake;
 };
 
-// Origins of the game area against the primary screen of 1920 x 1080.
-struct OffScreenCase {
+constexpr Monitor kPrimary{{0, 0, 1920, 1080}, 96};
+
+// A second monitor beside the primary one (1920 x 1080 at 0, 0), and the
+// game's origin against them both.
+struct MonitorCase {
   const char* where;
+  Monitor second;
   Point origin;
-  bool onScreen;
+  bool played;
 };
 
-const OffScreenCase kOffScreenCases[] = {
-    {"wholly on a monitor left of the primary one", {-1000, 200}, false},
-    {"wholly on a monitor right of it", {1920, 200}, false},
-    {"wholly above it, at negative coordinates", {-900, -700}, false},
-    {"across the left edge", {-1, 200}, false},
-    {"across the right edge", {1920 - 848 + 1, 200}, false},
-    {"across the top edge", {300, -1}, false},
-    {"across the bottom edge", {300, 1080 - 600 + 1}, false},
-    {"touching the top-left corner", {0, 0}, true},
-    {"touching the bottom-right corner", {1920 - 848, 1080 - 600}, true},
+const MonitorCase kMonitorCases[] = {
+    {"on the primary, touching its top-left corner", {{1920, 0, 3200, 1024}, 96}, {0, 0}, true},
+    {"on the primary, touching its bottom-right corner", {{1920, 0, 3200, 1024}, 96}, {1920 - 848, 1080 - 600}, true},
+    {"wholly on a monitor left of the primary", {{-1280, 0, 0, 1024}, 96}, {-1100, 200}, true},
+    {"wholly on a monitor right of it", {{1920, 0, 3200, 1024}, 96}, {2000, 300}, true},
+    {"wholly on a monitor above it", {{0, -1024, 1280, 0}, 96}, {100, -900}, true},
+    {"wholly on a monitor below it", {{0, 1080, 1280, 2104}, 96}, {100, 1200}, true},
+    {"wholly on a monitor above and left, both coordinates negative", {{-1280, -1024, 0, 0}, 96}, {-1000, -800}, true},
+    {"across the edge between left monitor and primary", {{-1280, 0, 0, 1024}, 96}, {-400, 200}, false},
+    {"across the edge between primary and right monitor", {{1920, 0, 3200, 1024}, 96}, {1920 - 848 + 1, 200}, false},
+    {"across the edge between monitor above and primary", {{0, -1024, 1280, 0}, 96}, {100, -1}, false},
+    {"across the edge between primary and monitor below", {{0, 1080, 1280, 2104}, 96}, {100, 1080 - 600 + 1}, false},
+    {"on the right monitor but below its bottom, where no monitor is", {{1920, 0, 3200, 1024}, 96}, {2000, 500}, false},
+    {"left of every monitor", {{1920, 0, 3200, 1024}, 96}, {-1000, 200}, false},
+    {"above every monitor", {{1920, 0, 3200, 1024}, 96}, {300, -1}, false},
 };
 
-TEST(GameOffScreen, NoTurnUnlessTheWholeAreaIsOnThePrimaryScreen) {
-  for (const OffScreenCase& c : kOffScreenCases) {
-    SCOPED_TRACE(c.where);
-    test::Program program(test::Program::SettingsFile({100, 0, 0}));
-    program.fake.desktop.SetScreenSize(kScreen);
-    test::GamePage page(program.fake.desktop, c.origin);
-    page.Show(kOkay);
-    program.Choose(MenuItem::mnuStart);
-    program.Run(1000);
-    EXPECT_EQ(program.Info(), c.onScreen ? "Okay!" : "Game off screen");
-    EXPECT_EQ(program.fake.desktop.copyCalls > 0, c.onScreen);
-    EXPECT_EQ(program.fake.pointer.Clicks().empty(), !c.onScreen);
-    EXPECT_EQ(program.fake.toolkit.beeps, c.onScreen ? 1 : 0);
+// The clicks and the start signal's pointer of a second of play on the
+// "Okay!" screen, as offsets from the game's origin.
+struct Played {
+  std::string info;
+  std::vector<Point> clicks;
+  std::vector<Point> moves;
+  int beeps = 0;
+  int copies = 0;
+};
+
+Played PlayOkayScreen(std::vector<Monitor> monitors, Point origin) {
+  test::Program program(test::Program::SettingsFile({100, 0, 0}));
+  program.fake.desktop.SetMonitors(std::move(monitors));
+  test::GamePage page(program.fake.desktop, origin);
+  page.Show(kOkay);
+  program.Choose(MenuItem::mnuStart);
+  program.Run(1000);
+  Played played{program.Info(), {}, {}, program.fake.toolkit.beeps, program.fake.desktop.copyCalls};
+  const auto fromOrigin = [&](Point p) { return Point{p.x - origin.x, p.y - origin.y}; };
+  for (const Point p : program.fake.pointer.Clicks()) played.clicks.push_back(fromOrigin(p));
+  for (const fake::PointerEvent& e : program.fake.pointer.events) {
+    if (e.action == fake::PointerAction::Move) played.moves.push_back(fromOrigin(e.at));
   }
+  return played;
+}
+
+TEST(GameOffScreen, PlayedOnAnyMonitorThatHoldsTheWholeArea) {
+  const Played onPrimary = PlayOkayScreen({kPrimary}, kOrigin);
+  ASSERT_EQ(onPrimary.info, "Okay!");
+  ASSERT_FALSE(onPrimary.clicks.empty());
+  ASSERT_FALSE(onPrimary.moves.empty());  // the start signal
+  for (const MonitorCase& c : kMonitorCases) {
+    SCOPED_TRACE(c.where);
+    const Played played = PlayOkayScreen({kPrimary, c.second}, c.origin);
+    if (c.played) {
+      // Exactly as on the primary screen: the same clicks at the same places
+      // in the game, the same start signal.
+      EXPECT_EQ(played.info, onPrimary.info);
+      EXPECT_EQ(played.clicks, onPrimary.clicks);
+      EXPECT_EQ(played.moves, onPrimary.moves);
+      EXPECT_EQ(played.beeps, 1);
+    } else {
+      EXPECT_EQ(played.info, "Game off screen");
+      EXPECT_EQ(played.copies, 0);
+      EXPECT_TRUE(played.clicks.empty());
+      EXPECT_TRUE(played.moves.empty());
+      EXPECT_EQ(played.beeps, 0);
+    }
+  }
+}
+
+TEST(GameOffScreen, PlayGoesOnOnceTheGameIsMovedBackOntoOneMonitor) {
+  test::Program program(test::Program::SettingsFile({100, 0, 0}));
+  program.fake.desktop.SetMonitors({kPrimary, {{1920, 0, 3200, 1024}, 96}});
+  test::GamePage page(program.fake.desktop, {2000, 300});
+  page.Show(kOkay);
+  program.Choose(MenuItem::mnuStart);
+  program.Run(1000);
+  ASSERT_EQ(program.Info(), "Okay!");
+  program.fake.desktop.MoveTo(page.browser, {1500 - 8, 300 - 80});  // across the boundary
+  const std::size_t clicks = program.fake.pointer.Clicks().size();
+  program.Run(2000);
+  EXPECT_EQ(program.Info(), "Game off screen");
+  EXPECT_EQ(program.fake.pointer.Clicks().size(), clicks);
+  program.fake.desktop.MoveTo(page.browser, {2100 - 8, 300 - 80});
+  program.Run(2000);
+  EXPECT_EQ(program.Info(), "Okay!");
+  EXPECT_GT(program.fake.pointer.Clicks().size(), clicks);
 }
 
 TEST_F(DesktopTest, GameOffScreenIsWrittenOnce) {
@@ -89,6 +154,29 @@ const DpiCase kDpiCases[] = {
     {120, "Display at 125%"}, {144, "Display at 150%"}, {192, "Display at 200%"},
     {168, "Display at 175%"}, {96, "No pause button"},  {std::nullopt, "No pause button"},
 };
+
+// A window that does not follow the display's scale reports 96: the scale
+// is then the game's monitor's, whatever the primary's is.
+struct MonitorScaleCase {
+  int primaryDpi;
+  int secondDpi;
+  const char* unrecognised;
+};
+
+TEST(DisplayScale, ReadFromTheMonitorThatHoldsTheGame) {
+  const MonitorScaleCase cases[] = {
+      {96, 144, "Display at 150%"}, {144, 96, "No pause button"}, {120, 192, "Display at 200%"}};
+  for (const MonitorScaleCase& c : cases) {
+    SCOPED_TRACE(c.unrecognised);
+    test::Program program(test::Program::SettingsFile({100, 0, 0}));
+    program.fake.desktop.SetMonitors({{kPrimary.area, c.primaryDpi}, {{1920, 0, 3200, 1024}, c.secondDpi}});
+    test::GamePage page(program.fake.desktop, {2000, 300});
+    program.Choose(MenuItem::mnuStart);
+    program.Run(1000);
+    EXPECT_EQ(program.Info(), c.unrecognised);
+    EXPECT_TRUE(program.fake.pointer.Clicks().empty());
+  }
+}
 
 TEST(DisplayScale, NamedOnlyWhenNothingIsRecognised) {
   for (const DpiCase& c : kDpiCases) {

@@ -8,12 +8,13 @@
 #include "engine/game_area.h"
 #include "engine/screen_checks.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/monitors.h"
 
 namespace gw::test {
 
 class GamePage {
  public:
-  GamePage(fake::FakeDesktop& desktop, Point origin, Colour fill = Rgb(10, 10, 10)) {
+  GamePage(fake::FakeDesktop& desktop, Point origin, Colour fill = Rgb(10, 10, 10)) : desktop_(&desktop) {
     image_->size = kGameArea;
     image_->pixels.assign(static_cast<std::size_t>(kGameArea.width) * kGameArea.height, fill);
     fake::FakeWindow frame;
@@ -30,8 +31,11 @@ class GamePage {
     area_ = child.rect;
   }
 
-  // The game as the play tick finds it on this page.
-  GameWindow Found() const { return {browser, render, area_}; }
+  // The game as the play tick finds it on this page, on the monitor that
+  // holds it (none when no monitor does).
+  GameWindow Found() const {
+    return {browser, render, area_, MonitorHolding(desktop_->Monitors(), area_).value_or(Monitor{})};
+  }
 
   void Set(Point offset, Colour colour) {
     image_->pixels[static_cast<std::size_t>(offset.y) * kGameArea.width + offset.x] = colour;
@@ -48,6 +52,7 @@ class GamePage {
   WindowHandle render = 0;
 
  private:
+  fake::FakeDesktop* desktop_;
   Rect area_;
   std::shared_ptr<fake::Image> image_ = std::make_shared<fake::Image>();
 };

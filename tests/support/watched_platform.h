@@ -3,6 +3,7 @@
 // each use, so that a simulation sees every screen copy and every click at
 // the moment it happens.
 #include <functional>
+#include <vector>
 
 #include "platform/fake/fake_input.h"
 #include "platform/fake/pointer_forwarder.h"
@@ -19,6 +20,7 @@ class WatchedScreen final : public ScreenReader {
   std::function<void()> onCopyBegins;
 
   Size ScreenSize() override { return screen_.ScreenSize(); }
+  std::vector<Monitor> Monitors() override { return screen_.Monitors(); }
   bool CopyScreen(const Rect& area, std::span<Colour> out) override {
     if (onCopyBegins) onCopyBegins();
     return screen_.CopyScreen(area, out);

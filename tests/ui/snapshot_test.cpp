@@ -50,6 +50,25 @@ TEST_F(SnapshotTest, SavesTheDesktopWithoutTheProgramsWindow) {
             "saved it in the same place that you go to run my Gemwright.exe program when you use it.");
 }
 
+// With a second monitor the picture is the rectangle around both, its
+// top-left the virtual screen's, so that the game is in it wherever it is.
+TEST_F(SnapshotTest, WithSeveralMonitorsHoldsThemAll) {
+  program.fake.desktop.SetMonitors({{{0, 0, 640, 480}, 96}, {{-320, -100, 0, 140}, 144}});
+  fake::FakeWindow left;
+  left.rect = {-300, -90, -290, -80};
+  left.fill = Rgb(4, 5, 6);
+  program.fake.desktop.Create(left);
+  program.Choose(MenuItem::mnuPicture);
+  auto decoded = DecodeBitmap(program.fake.files.files.at(Path()));
+  ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded));
+  const Bitmap& picture = std::get<Bitmap>(decoded);
+  EXPECT_EQ(picture.size, (Size{960, 580}));
+  const auto at = [&](Point p) { return picture.pixels[static_cast<std::size_t>(p.y + 100) * 960 + (p.x + 320)]; };
+  EXPECT_EQ(at({-300, -90}), Rgb(4, 5, 6));
+  EXPECT_EQ(at({10, 20}), Rgb(1, 2, 3));
+  EXPECT_EQ(program.Info(), "Picture saved");
+}
+
 // Play is stopped whenever Picture can be chosen; its waits last their time
 // all the same, so that a compositor has removed the hidden window before
 // the copy. Events keep being handled meanwhile.
