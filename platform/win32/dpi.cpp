@@ -19,7 +19,8 @@ std::optional<int> Plausible(UINT dpi) {
 
 std::optional<int> WindowDpiOf(HWND window) {
   using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+  static const auto getDpiForWindow =
+      Lookup<GetDpiForWindowFunction>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
   if (getDpiForWindow == nullptr) return std::nullopt;
   return Plausible(getDpiForWindow(window));
 }

@@ -460,6 +460,17 @@ int Screenshot(const Args& args) {
   return 0;
 }
 
+// One line a monitor, the primary first: its rectangle and DPI ("?" when
+// the system cannot tell), as the program itself reads them.
+int Monitors(const Args&) {
+  gw::win32::Win32Screen screen;
+  for (const gw::Monitor& m : screen.Monitors()) {
+    const RECT r{m.area.left, m.area.top, m.area.right, m.area.bottom};
+    Say(RectText(r) + "\t" + (m.dpi ? std::to_string(*m.dpi) : std::string("?")));
+  }
+  return 0;
+}
+
 int ListWindows(const Args&) {
   EnumWindows(
       [](HWND window, LPARAM) -> BOOL {
@@ -514,6 +525,7 @@ const Command kCommands[] = {
     {"scroll", "TITLE VALUE", 2, 2, Scroll},
     {"screenshot", "FILE.bmp|FILE.png", 1, 1, Screenshot},
     {"list-windows", "", 0, 0, ListWindows},
+    {"monitors", "", 0, 0, Monitors},
 };
 
 int Usage() {
