@@ -10,7 +10,6 @@ from __future__ import annotations
 import time
 
 from gemwright_e2e.harness import E2E
-from gemwright_e2e.texts import PICTURE_TITLE
 
 from .bench import Bench
 from .on_wine import close_bare_window, start_bare_window
@@ -46,7 +45,7 @@ def run(bench: Bench, e2e: E2E) -> None:
     e2e.stop_play()
 
     e2e.choose(facts.menu["options"], facts.menu["picture"])
-    e2e.do("no message box after the Picture command", "press-ok", PICTURE_TITLE, PICTURE_WAIT_MS,
+    e2e.do("no message box after the Picture command", "press-ok", facts.picture_title, PICTURE_WAIT_MS,
            timeout_ms=PICTURE_WAIT_MS)
     memory(bench, "gemwright after a Picture", e2e.gemwright.pid)
     e2e.close_gemwright()
