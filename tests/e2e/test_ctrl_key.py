@@ -16,12 +16,7 @@ OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
 def test_ctrl_key(e2e):
     start = e2e.facts.menu["start"]
     with e2e.step("play two moves"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 60)
-        e2e.start_game(13, "off")
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
-        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        status = e2e.play_to_first_move(13, 60)
         e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a second move")
 
     with e2e.step("press Ctrl in the game"):

@@ -6,7 +6,7 @@ import os
 import subprocess
 
 from gemwright_e2e.harness import LONG_WAIT_MS, end_process
-from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
+from gemwright_e2e.texts import COVER_TITLE
 
 # Long enough for several play ticks (10 a second) to find the game hidden.
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))
@@ -14,12 +14,7 @@ OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))
 
 def test_hidden_game(e2e):
     with e2e.step("play"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
-        e2e.start_game(11, "off")
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
-        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        status = e2e.play_to_first_move(11, 100)
 
     waited = {}
 

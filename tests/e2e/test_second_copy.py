@@ -14,12 +14,7 @@ EXIT_LIMIT_MS = 5000  # the README's limit for the second copy
 def test_second_copy(e2e):
     title = e2e.main_title
     with e2e.step("start a game and Gemwright, and play"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
-        e2e.start_game(21, "off")
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
-        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        status = e2e.play_to_first_move(21, 100)
 
     def main_windows() -> list[list[str]]:
         rows = [line.split("\t") for line in e2e.do("no window list", "list-windows").splitlines()]

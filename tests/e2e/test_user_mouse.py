@@ -18,12 +18,7 @@ RESUME_LIMIT_MS = 3000  # the README's limit
 def test_user_mouse(e2e):
     in_use = e2e.facts.mouse_in_use_status
     with e2e.step("play"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
-        e2e.start_game(22, "off")
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
-        e2e.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        status = e2e.play_to_first_move(22, 100)
         game_left, game_top, game_right, _ = e2e.render_rect()
 
     def no_click_while(what: str, begin, end) -> None:

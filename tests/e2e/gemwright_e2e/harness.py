@@ -428,6 +428,18 @@ class E2E:
         if not reply.ok:
             raise self.fail(f"could not choose {' > '.join(captions)}: {reply.output.strip()} ({self.menu_text()})")
 
+    def play_to_first_move(self, seed: int, speed: int) -> StatusWatch:
+        """The practice game (dialogues off) with that seed, Gemwright with a
+        settings file at that Speed, its status watched, playing until the
+        first move is shown."""
+        settings = self.make_settings(self.facts.settings_file_name, speed)
+        self.start_game(seed, "off")
+        self.start_gemwright(settings)
+        status = self.watch_status()
+        self.start_play()
+        self.expect_status_after(0, MOVE_TEXT, 30, "a first move")
+        return status
+
     def start_play(self) -> None:
         self.choose(self.facts.menu["start"])
         self.wait(30, "play to start (the caption of the start item)",
