@@ -19,7 +19,7 @@
 namespace gw {
 namespace {
 
-constexpr std::string_view E = ". . . . . . . . .";
+using test::E;
 // A three-match at (3, 9)-(4, 9), and a bomb with one neighbour of class 2.
 const test::BoardRows kSwapBoard{E, E, E, E, E, E, E, E, "0 0 1 0 . . . . ."};
 // The same, and a second three-match at (8, 9)-(9, 9) that the scoring order puts after it.
