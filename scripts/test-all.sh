@@ -28,21 +28,23 @@ export GEMWRIGHT_REQUIRE_DISPLAY=1
 install_build_tools
 mkdir -p "$out"
 
-# The processor seconds this shell's finished commands have used.
-cpu_seconds() {
-  times >"$out/.times.$BASHPID"
-  tail -n 1 "$out/.times.$BASHPID" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }'
-  rm -f "$out/.times.$BASHPID"
+# The processor seconds this shell's finished commands have used, in
+# stage_cpu_now (`times` run here: in a command substitution it would count
+# the substitution's own children).
+read_cpu() {
+  local file=$out/.times.$BASHPID
+  times >"$file"
+  stage_cpu_now=$(awk 'END { t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%d", t }' "$file")
+  rm -f "$file"
 }
 stage_started=$SECONDS
 stage_cpu=0
 stage() {
-  local cpu
-  cpu=$(cpu_seconds)
+  read_cpu
   [ -z "${stage_name:-}" ] ||
-    echo "   (\"$stage_name\" took $((SECONDS - stage_started)) s, $((cpu - stage_cpu)) processor-s; at $SECONDS s)"
+    echo "   (\"$stage_name\" took $((SECONDS - stage_started)) s, $((stage_cpu_now - stage_cpu)) processor-s; at $SECONDS s)"
   stage_started=$SECONDS
-  stage_cpu=$cpu
+  stage_cpu=$stage_cpu_now
   stage_name=$1
   echo "== $1"
 }
@@ -67,7 +69,8 @@ lane() {
     set +m
     stage_name=
     stage_started=$SECONDS
-    stage_cpu=$(cpu_seconds)
+    read_cpu
+    stage_cpu=$stage_cpu_now
     "$2"
     stage "lane $1 passed"
   ) >"$out/$1.log" 2>&1 &
@@ -85,6 +88,9 @@ stage "format of the C++ sources"
 stage "shellcheck on the shell scripts"
 mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
 shellcheck -x .ci/run scripts/wine-run "${shell_scripts[@]}"
+
+stage "the end-to-end tests' positive controls still apply to the sources"
+for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 
 stage "Windows build: the programs the end-to-end tests run"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_UNITY_TESTS=ON \
