@@ -108,18 +108,20 @@ niced cmake --build "$out/windows" -j "$jobs"
 
 windows_tests() {
   stage "Windows unit tests under Wine"
-  (
-    start_wine_session
-    # The simulations are portable code, run natively; under Wine they would
-    # only repeat themselves, slowly. The end-to-end tests have their lane.
-    require_label "$out/windows" simulation
-    require_label "$out/windows" e2e
-    ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE 'simulation|e2e'
-  )
+  start_wine_session
+  # The simulations are portable code, run natively; under Wine they would
+  # only repeat themselves, slowly. The end-to-end tests have their lane.
+  require_label "$out/windows" simulation
+  require_label "$out/windows" e2e
+  ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE 'simulation|e2e'
+}
+lane windows-tests windows_tests
+
+release_check() {
   stage "release package: built twice from two folders, compared, its programs started"
   niced "$root/scripts/release-check.sh"
 }
-lane windows-tests windows_tests
+lane release-check release_check
 
 windows_benchmarks() {
   stage "benchmarks of the Windows programs, quick run"
@@ -128,7 +130,10 @@ windows_benchmarks() {
 lane windows-benchmarks windows_benchmarks
 
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+# By clang: with both sanitizers it compiles in two thirds of g++'s time, and
+# it is a second compiler's warnings on every file.
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
 # The long simulations run in full in the optimised build below.
 require_label "$out/sanitize" long

@@ -202,7 +202,10 @@ TEST(DialogueScreens, ToleranceOfEachPointAndChannel) {
   for (const Dialogue& dialogue : kDialogues) {
     const std::array<std::pair<const Probe*, const Probe*>, 2> probes{
         {{&dialogue.first, &dialogue.second}, {&dialogue.second, &dialogue.first}}};
-    for (const auto& [moved, kept] : probes) {
+    // Named pointers, not a structured binding: clang 14 cannot capture one.
+    for (const auto& pair : probes) {
+      const Probe* moved = pair.first;
+      const Probe* kept = pair.second;
       for (const Colour reference : moved->references) {
         for (int channel = 0; channel < 3; ++channel) {
           SCOPED_TRACE(dialogue.status + " at " + Text(moved->offset) + " colour " + Text(reference) + " channel " +

@@ -324,8 +324,9 @@ TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
       {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
       {"a stop", [](BoardTurn& t) { t.fake.SetRunning(false); }},
   };
-  for (const auto& [what, interrupt] : kInterruptions) {
+  for (const auto& [what, interruption] : kInterruptions) {
     SCOPED_TRACE(what);
+    const auto& interrupt = interruption;  // clang 14 cannot capture a structured binding
     BoardTurn turn(kTwoSwapsBoard);
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     turn.fake.toolkit.At(turn.start + 2000, [&turn, &interrupt] { interrupt(turn); });
