@@ -6,12 +6,6 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# One compilation of each test executable's sources together (CMake's unity
-# build) parses GoogleTest and the project's headers once, not once a file:
-# the test command's builds take half the time. The programs themselves are
-# built file by file either way.
-option(GEMWRIGHT_UNITY_TESTS "Compile each test executable's sources as one unit" OFF)
-
 # gw_add_test(name sources... LIBS libs... [CASES filters...] [RUN_WITH
 # command...]): one test executable, run whole by CTest (under Wine in the
 # Windows build, through CMAKE_CROSSCOMPILING_EMULATOR, or by RUN_WITH's
@@ -22,9 +16,6 @@ function(gw_add_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;CASES;RUN_WITH" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
-  if(GEMWRIGHT_UNITY_TESTS)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
-  endif()
   if(ARG_RUN_WITH)
     add_test(NAME ${name} COMMAND ${ARG_RUN_WITH} $<TARGET_FILE:${name}>)
     gw_fail_on_no_tests(${name})

@@ -43,7 +43,7 @@ echo "== building the Windows programs, version $version, in $build"
 mkdir -p "$build"
 exec 9>"$build.lock"
 flock 9
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect
 exec 9>&-

@@ -92,8 +92,13 @@ shellcheck -x .ci/run scripts/wine-run "${shell_scripts[@]}"
 stage "the end-to-end tests' positive controls still apply to the sources"
 for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 
+# Every build here compiles each target's sources as one unit (CMake's unity
+# build): GoogleTest and the project's headers are parsed once a target, not
+# once a file, which halves the builds. The fuzz targets' build, and any
+# build made without the option, compile file by file, so a missing include
+# still shows.
 stage "Windows build: the programs the end-to-end tests run"
-cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_UNITY_TESTS=ON \
+cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 harness_python -m gemwright_e2e.builds windows >/dev/null
 
@@ -109,11 +114,9 @@ niced cmake --build "$out/windows" -j "$jobs"
 windows_tests() {
   stage "Windows unit tests under Wine"
   start_wine_session
-  # The simulations are portable code, run natively; under Wine they would
-  # only repeat themselves, slowly. The end-to-end tests have their lane.
-  require_label "$out/windows" simulation
+  # The end-to-end tests have their lane.
   require_label "$out/windows" e2e
-  ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE 'simulation|e2e'
+  ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE e2e
 }
 lane windows-tests windows_tests
 
@@ -129,28 +132,29 @@ windows_benchmarks() {
 }
 lane windows-benchmarks windows_benchmarks
 
+# The optimised native build, then fuzzing, in a lane of their own beside the
+# sanitized build.
+optimised_and_fuzzing() {
+  stage "the simulations, in full, and the native benchmarks, quick run, in an optimised native build"
+  cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
+  niced cmake --build "$out/native" -j "$jobs" --target simulations
+  niced ctest --test-dir "$out/native" --no-tests=error --output-on-failure -j "$jobs" -L simulation
+  GEMWRIGHT_NATIVE_BUILD=$out/native E2E_WORK=$out/bench-native \
+    niced "$root/scripts/bench/run-all.sh" --quick --native
+  stage "fuzzing"
+  niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
+}
+lane optimised-and-fuzzing optimised_and_fuzzing
+
 stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # By clang: with both sanitizers it compiles in two thirds of g++'s time, and
 # it is a second compiler's warnings on every file.
 CC=clang CXX=clang++ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON \
   -DCMAKE_UNITY_BUILD=ON >/dev/null
 niced cmake --build "$out/sanitize" -j "$jobs"
-# The long simulations run in full in the optimised build below.
+# The long simulations run in full in the optimised build (its lane).
 require_label "$out/sanitize" long
 niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs" -LE long
-
-stage "the simulations, in full, in an optimised native build"
-cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
-niced cmake --build "$out/native" -j "$jobs" --target simulations
-niced ctest --test-dir "$out/native" --no-tests=error --output-on-failure -j "$jobs" -L simulation
-
-stage "fuzzing"
-niced "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-60}"
-
-stage "native benchmarks, quick run"
-# Only to show that they still run, so the sanitized build serves.
-GEMWRIGHT_NATIVE_BUILD=$out/sanitize E2E_WORK=$out/bench-native \
-  niced "$root/scripts/bench/run-all.sh" --quick --native
 
 stage "waiting for the lanes in the background"
 failed=()
