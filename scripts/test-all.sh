@@ -7,13 +7,15 @@
 # it needs.
 #
 # The stages under Wine mostly wait (for windows, clicks and timers), and the
-# native stages mostly compute, so they run side by side in lanes: the
-# end-to-end tests start as soon as their programs are built, the other Wine
-# stages once the whole Windows build is there, each lane in a Wine session
-# of its own and logged into $out/<lane>.log, printed when it ends. The
-# builds and native stages run at the lowest priority, so that they never
-# hold up a program under test. Each stage reports its wall time and the
-# processor time of what it ran.
+# native stages mostly compute, so once the Windows build is there they all
+# run side by side in lanes, each logged into $out/<lane>.log and printed when
+# it ends: the end-to-end tests (they start as soon as their programs are
+# built), the Windows unit tests, the release check and the Windows
+# benchmarks, each in a Wine session of its own; the sanitized native build
+# and its tests; the optimised native build (the simulations in full, the
+# native benchmarks) and then fuzzing. The builds and native stages run at
+# the lowest priority, so that they never hold up a program under test. Each
+# stage reports its wall time and the processor time of what it ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -132,8 +134,7 @@ windows_benchmarks() {
 }
 lane windows-benchmarks windows_benchmarks
 
-# The optimised native build, then fuzzing, in a lane of their own beside the
-# sanitized build.
+# The native builds compute; they run in two lanes beside the Wine ones.
 optimised_and_fuzzing() {
   stage "the simulations, in full, and the native benchmarks, quick run, in an optimised native build"
   cmake -S "$root" -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
@@ -146,15 +147,18 @@ optimised_and_fuzzing() {
 }
 lane optimised-and-fuzzing optimised_and_fuzzing
 
-stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-# By clang: with both sanitizers it compiles in two thirds of g++'s time, and
-# it is a second compiler's warnings on every file.
-CC=clang CXX=clang++ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
-niced cmake --build "$out/sanitize" -j "$jobs"
-# The long simulations run in full in the optimised build (its lane).
-require_label "$out/sanitize" long
-niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs" -LE long
+sanitized() {
+  stage "native build and tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  # By clang: with both sanitizers it compiles in two thirds of g++'s time, and
+  # it is a second compiler's warnings on every file.
+  CC=clang CXX=clang++ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Release -DGEMWRIGHT_SANITIZE=ON \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
+  niced cmake --build "$out/sanitize" -j "$jobs"
+  # The long simulations run in full in the optimised build (its lane).
+  require_label "$out/sanitize" long
+  niced ctest --test-dir "$out/sanitize" --no-tests=error --output-on-failure -j "$jobs" -LE long
+}
+lane sanitized sanitized
 
 stage "waiting for the lanes in the background"
 failed=()
