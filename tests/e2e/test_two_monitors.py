@@ -29,6 +29,18 @@ def test_two_monitors(e2e_two_monitors):
     (first_width, first_height), (second_width, second_height) = TWO_MONITORS
     second = (first_width, 0, first_width + second_width, second_height)
 
+    def stop_on_the_board():
+        """Stops play with the board showing, for the picture: stopped on a
+        dialogue, play goes on until the board shows again. The summary then."""
+        for _ in range(5):
+            e2e.stop_play()
+            stopped = e2e.game_summary()
+            if stopped.screen == facts.board_screen:
+                return stopped
+            e2e.start_play()
+            e2e.wait(30, "the board again", lambda: e2e.game_summary().screen == facts.board_screen)
+        raise e2e.fail("play stopped on a dialogue five times running")
+
     with e2e.step("the desktop has two monitors side by side"):
         found = monitors(e2e)
         e2e.check(found == [(0, 0, first_width, first_height), second], f"the monitors are {found}")
@@ -92,11 +104,10 @@ def test_two_monitors(e2e_two_monitors):
         move_render_area_to(*on_second)
         e2e.expect_status_after(line, MOVE_TEXT, 30, "a move once the game was back on one monitor")
         e2e.wait(30, "a click once the game was back", lambda: e2e.game_summary().clicks > after)
-        e2e.stop_play()
-        summary = e2e.game_summary()
+        e2e.check(beeps.count() == 1, f"{beeps.count()} beeps for one Start")
+        summary = stop_on_the_board()
         e2e.check(summary.stray_clicks == 0, f"clicks beside any target: {summary}")
         e2e.check(summary.wasted_swaps == 0, f"swaps that matched nothing: {summary}")
-        e2e.check(beeps.count() == 1, f"{beeps.count()} beeps for one Start")
 
     with e2e.step("Picture holds both monitors"):
         e2e.choose(facts.menu["options"], facts.menu["picture"])
