@@ -43,7 +43,6 @@ constexpr Colour kButtonBottom = Rgb(90, 95, 211);
 constexpr Colour kButtonBottomSmall = Rgb(89, 96, 211);
 constexpr Colour kButtonHover = Rgb(91, 160, 253);
 constexpr Colour kBackArrow = Rgb(39, 87, 165);
-constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kPanelBrown = Rgb(106, 42, 2);
 constexpr Colour kPanelGreen = Rgb(18, 85, 9);
 constexpr Colour kPauseButton = Rgb(22, 67, 245);

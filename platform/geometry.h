@@ -38,6 +38,9 @@ constexpr int RedOf(Colour c) { return static_cast<int>(static_cast<std::uint32_
 constexpr int GreenOf(Colour c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 8) & 0xFF); }
 constexpr int BlueOf(Colour c) { return static_cast<int>((static_cast<std::uint32_t>(c) >> 16) & 0xFF); }
 
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
 // The value a pixel reading gives outside the screen copy.
 constexpr Colour kInvalidPixel = -1;
 

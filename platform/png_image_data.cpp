@@ -1,6 +1,5 @@
 #include "platform/png_image_data.h"
 
-#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>

@@ -14,7 +14,6 @@ namespace gw::practice {
 
 namespace {
 
-constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kBrownInk = Rgb(90, 45, 10);
 constexpr Colour kCream = Rgb(250, 238, 210);
 constexpr int kCentreX = 424;

@@ -34,7 +34,6 @@ constexpr std::array<JewelLook, kColourClasses> kLooks{{
 constexpr Colour kBombDark = Rgb(28, 26, 36);
 constexpr Colour kBombBase = Rgb(70, 66, 88);
 constexpr Colour kBombLight = Rgb(190, 190, 215);
-constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Vec kLight{-0.6, -0.8};  // light falls from the top left
 
 Colour Shade(const JewelLook& look, double t) {

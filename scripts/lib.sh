@@ -11,10 +11,10 @@
 # the format check is clang-format; a test watches a save's system calls with
 # strace; the inspector's benchmarks measure peak memory with GNU time; the
 # shell scripts are checked with shellcheck; the end-to-end tests are pytest
-# files.
-BUILD_PACKAGES=(cmake make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
+# files; the builds are made by ninja, the two-monitor desktop is Xephyr's.
+BUILD_PACKAGES=(cmake ninja-build make g++ clang libclang-rt-14-dev googletest libgtest-dev libbenchmark-dev libstb-dev
   g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils x11-xkb-utils xdotool zip unzip clang-format
-  zlib1g-dev libz-mingw-w64-dev strace time shellcheck python3-pytest)
+  zlib1g-dev libz-mingw-w64-dev strace time shellcheck python3-pytest xserver-xephyr)
 
 install_build_tools() {
   local missing=()
@@ -30,6 +30,10 @@ install_build_tools() {
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+# New build folders are ninja's: it keeps both cores busy with less work of
+# its own than make. A folder made before keeps the generator it has.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 GW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

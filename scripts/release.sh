@@ -39,9 +39,14 @@ name=gemwright-$version-win64
 files=$release/$name
 
 echo "== building the Windows programs, version $version, in $build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+# Another command building in the folder meanwhile is waited for.
+mkdir -p "$build"
+exec 9>"$build.lock"
+flock 9
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$build" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect
+exec 9>&-
 
 # README.txt, plain ASCII with CRLF line ends, as Notepad shows it best.
 readme_text() {

@@ -9,7 +9,7 @@
 namespace gw {
 namespace {
 
-constexpr Point kOrigin{300, 200};
+constexpr Point kPageOrigin{300, 200};
 
 class PlayTickTest : public testing::Test {
  protected:
@@ -46,7 +46,7 @@ TEST_F(PlayTickTest, PersistentConditionsWriteTheirStatusOnce) {
   EXPECT_EQ(fake.toolkit.infoWrites.size(), 2u);  // "Click Start to begin", then once "Game not found"
   EXPECT_GT(fake.desktop.findCalls, 10);          // every tick looks again
 
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   fake.desktop.Window(page.browser).minimized = true;  // minimised even with its render child
   program.Run(500);
   EXPECT_EQ(program.Info(), "Game minimized");
@@ -78,9 +78,9 @@ TEST_F(PlayTickTest, PrefersTheTitlesInOrder) {
 }
 
 TEST_F(PlayTickTest, ResizesTheBrowserByTheRenderAreasError) {
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   fake.desktop.Window(page.browser).rect = {100, 100, 1100, 800};  // 1000 x 700
-  fake.desktop.Window(page.render).rect = {kOrigin.x, kOrigin.y, kOrigin.x + 849, kOrigin.y + 600};
+  fake.desktop.Window(page.render).rect = {kPageOrigin.x, kPageOrigin.y, kPageOrigin.x + 849, kPageOrigin.y + 600};
   StartAndTick();
   EXPECT_EQ(program.Info(), "Resizing browser");
   ASSERT_EQ(fake.desktop.resizes.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(PlayTickTest, ResizesTheBrowserByTheRenderAreasError) {
 }
 
 TEST_F(PlayTickTest, ResizeWaitsHalfASecondBeforeAndAfter) {
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   fake.desktop.Window(page.render).rect.right += 1;
   program.Choose(MenuItem::mnuStart);
   const std::int32_t firstTick = program.Now() + 100;
@@ -106,7 +106,7 @@ TEST_F(PlayTickTest, ResizeWaitsHalfASecondBeforeAndAfter) {
 }
 
 TEST_F(PlayTickTest, CornerHiddenStillRecordsTheOrigin) {
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   const Point moved{320, 210};
   fake.desktop.MoveTo(page.browser, {moved.x - 8, moved.y - 80});
   fake.desktop.Create(Plain("Notepad", {moved.x + 790, moved.y + 590, moved.x + 900, moved.y + 700}));
@@ -121,8 +121,8 @@ TEST_F(PlayTickTest, CornerHiddenStillRecordsTheOrigin) {
 TEST_F(PlayTickTest, EachCornerIsTested) {
   for (const Point corner : kCornerTestPoints) {
     test::Program p(test::Program::SettingsFile({100, 0, 0}));
-    test::GamePage page(p.fake.desktop, kOrigin);
-    const Point at{kOrigin.x + corner.x, kOrigin.y + corner.y};
+    test::GamePage page(p.fake.desktop, kPageOrigin);
+    const Point at{kPageOrigin.x + corner.x, kPageOrigin.y + corner.y};
     p.fake.desktop.Create(Plain("cover", {at.x, at.y, at.x + 1, at.y + 1}));
     p.Choose(MenuItem::mnuStart);
     p.Run(100);
@@ -131,12 +131,12 @@ TEST_F(PlayTickTest, EachCornerIsTested) {
 }
 
 TEST_F(PlayTickTest, StartSignalOncePerStart) {
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   fake.pointer.position = {5, 5};
   StartAndTick();
   ASSERT_FALSE(fake.pointer.events.empty());
   EXPECT_EQ(fake.pointer.events[0].action, fake::PointerAction::Move);
-  EXPECT_EQ(fake.pointer.events[0].at, (Point{kOrigin.x + 82, kOrigin.y + 98}));
+  EXPECT_EQ(fake.pointer.events[0].at, (Point{kPageOrigin.x + 82, kPageOrigin.y + 98}));
   EXPECT_EQ(fake.toolkit.beeps, 1);
   EXPECT_EQ(program.Info(), "No pause button");  // the play pass ran in the same tick
   program.Run(2000);
@@ -149,7 +149,7 @@ TEST_F(PlayTickTest, StartSignalOncePerStart) {
 }
 
 TEST_F(PlayTickTest, NoSignalWhileTheGameIsNeverVisible) {
-  test::GamePage page(fake.desktop, kOrigin);
+  test::GamePage page(fake.desktop, kPageOrigin);
   fake.desktop.Create(Plain("cover", {0, 0, 1920, 1080}));
   StartAndTick();
   program.Choose(MenuItem::mnuStart);
@@ -160,7 +160,7 @@ TEST_F(PlayTickTest, NoSignalWhileTheGameIsNeverVisible) {
 TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
   // At Speed 0 a turn's pre-click pause spans many ticks of Timer1.
   test::Program slow(test::Program::SettingsFile({0, 0, 0}));
-  test::GamePage page(slow.fake.desktop, kOrigin);
+  test::GamePage page(slow.fake.desktop, kPageOrigin);
   page.Show(kScreenChecks[0]);
   slow.Choose(MenuItem::mnuStart);
   const std::int32_t firstTick = slow.Now() + 100;
@@ -175,10 +175,10 @@ TEST_F(PlayTickTest, APlayPassNeverRunsInsideAnother) {
 
 TEST_F(PlayTickTest, ATurnClicksOnlyWhereItsTickFoundTheGame) {
   test::Program slow(test::Program::SettingsFile({0, 0, 0}));  // pre-click pauses of 500 ms and more
-  test::GamePage page(slow.fake.desktop, kOrigin);
+  test::GamePage page(slow.fake.desktop, kPageOrigin);
   const ScreenCheck& okay = kScreenChecks[1];
   page.Show(okay);
-  const Point moved{kOrigin.x + 40, kOrigin.y + 30};
+  const Point moved{kPageOrigin.x + 40, kPageOrigin.y + 30};
   slow.Choose(MenuItem::mnuStart);
   slow.fake.toolkit.At(slow.Now() + 100 + 300, [&] {
     slow.fake.desktop.MoveTo(page.browser, {moved.x - 8, moved.y - 80});

@@ -46,16 +46,31 @@ def wine_session():
     session.stop()
 
 
-@pytest.fixture
-def e2e(request, facts, wine_session):
+def world(request, facts: Facts, session: WineSession):
     programs = build()
     for exe in (programs.gemwright, programs.practice_game, programs.inspect, programs.probe):
         if not exe.exists():
             pytest.fail(f"no {exe}: build the Windows programs first")
     name = Path(request.node.fspath).stem.removeprefix("test_").replace("_", "-")
     work = Path(os.environ.get("GEMWRIGHT_E2E_WORK", ROOT / "out" / "e2e"))
-    world = E2E(name, facts, programs, wine_session.environment(), work)
+    world = E2E(name, facts, programs, session.environment(), work)
     try:
         yield world
     finally:
         world.end()
+
+
+@pytest.fixture
+def e2e(request, facts, wine_session):
+    yield from world(request, facts, wine_session)
+
+
+@pytest.fixture
+def e2e_two_monitors(request, facts):
+    """A world on a desktop of two monitors (wine.TWO_MONITORS), in a Wine
+    session of its own."""
+    session = start_session(two_monitors=True)
+    try:
+        yield from world(request, facts, session)
+    finally:
+        session.stop()

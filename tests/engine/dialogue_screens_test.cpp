@@ -83,7 +83,7 @@ const std::vector<Dialogue> kDialogues = {
     {"No pause button", {{7, 7}, {Rgb(22, 67, 245)}}, {{52, 550}, {Rgb(255, 255, 254)}}, 5, Kind::Gate, {}, {}, 0},
 };
 
-constexpr Point kOrigin{201, 150};
+constexpr Point kScreenOrigin{201, 150};
 constexpr float kJustBelowOne = 0.99999994f;
 const std::string kNothingRecognised = "No pause button";
 
@@ -114,7 +114,7 @@ class Turns {
  private:
   static constexpr Colour kFill = Rgb(10, 10, 10);
   fake::FakePlatform fake_;
-  test::GamePage page_{fake_.desktop, kOrigin, kFill};
+  test::GamePage page_{fake_.desktop, kScreenOrigin, kFill};
   ScreenCopy picBack_;
   PlayMemory memory_;
 };
@@ -132,7 +132,8 @@ void ExpectActedOn(const Dialogue& dialogue, const TurnSeen& turn) {
   switch (dialogue.kind) {
     case Kind::Click:
       EXPECT_EQ(turn.status, dialogue.status);
-      EXPECT_EQ(turn.clicks, (std::vector<Point>{{kOrigin.x + dialogue.anchor.x, kOrigin.y + dialogue.anchor.y}}));
+      EXPECT_EQ(turn.clicks,
+                (std::vector<Point>{{kScreenOrigin.x + dialogue.anchor.x, kScreenOrigin.y + dialogue.anchor.y}}));
       EXPECT_EQ(turn.elapsed, dialogue.settle);
       return;
     case Kind::Wait:
@@ -180,8 +181,8 @@ TEST(DialogueScreens, ClickRectangleFarCorner) {
     const TurnSeen turn = turns.PlayOn({{dialogue.first.offset, dialogue.first.references[0]},
                                         {dialogue.second.offset, dialogue.second.references[0]}},
                                        kJustBelowOne);
-    EXPECT_EQ(turn.clicks, (std::vector<Point>{{kOrigin.x + dialogue.anchor.x + dialogue.size.width - 1,
-                                                kOrigin.y + dialogue.anchor.y + dialogue.size.height - 1}}));
+    EXPECT_EQ(turn.clicks, (std::vector<Point>{{kScreenOrigin.x + dialogue.anchor.x + dialogue.size.width - 1,
+                                                kScreenOrigin.y + dialogue.anchor.y + dialogue.size.height - 1}}));
   }
 }
 
@@ -201,7 +202,10 @@ TEST(DialogueScreens, ToleranceOfEachPointAndChannel) {
   for (const Dialogue& dialogue : kDialogues) {
     const std::array<std::pair<const Probe*, const Probe*>, 2> probes{
         {{&dialogue.first, &dialogue.second}, {&dialogue.second, &dialogue.first}}};
-    for (const auto& [moved, kept] : probes) {
+    // Named pointers, not a structured binding: clang 14 cannot capture one.
+    for (const auto& pair : probes) {
+      const Probe* moved = pair.first;
+      const Probe* kept = pair.second;
       for (const Colour reference : moved->references) {
         for (int channel = 0; channel < 3; ++channel) {
           SCOPED_TRACE(dialogue.status + " at " + Text(moved->offset) + " colour " + Text(reference) + " channel " +

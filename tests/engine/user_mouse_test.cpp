@@ -58,14 +58,14 @@ TEST_F(UserMouseTest, TheProgramsOwnMovesReportedLateAreNeverTheUsers) {
   }
 }
 
-struct HandCase {
+struct UserHand {
   const char* what;
   std::function<void(fake::FakePointer&)> hand;
 };
 
 // Each the user's doing, during the reports of a click made late; seen at
 // the next look and holding play for a second.
-const HandCase kHands[] = {
+const UserHand kHands[] = {
     {"moves the pointer",
      [](fake::FakePointer& p) {
        p.UserMovesTo({10, 700});
@@ -88,7 +88,7 @@ const HandCase kHands[] = {
 };
 
 TEST_F(UserMouseTest, TheUsersHandIsSeenWhileTheProgramsMovesAreReportedLate) {
-  for (const HandCase& c : kHands) {
+  for (const UserHand& c : kHands) {
     SCOPED_TRACE(c.what);
     fake.pointer.reportLag = [] { return 60; };
     ProgramClicks({300, 300});

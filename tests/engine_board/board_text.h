@@ -12,6 +12,9 @@ namespace gw::test {
 
 using BoardRows = std::array<std::string_view, kBoardSize>;
 
+// An empty row, short enough for a board written out in a table.
+inline constexpr std::string_view E = ". . . . . . . . .";
+
 // The reading a board reader would make of the board: codes, blocked flags,
 // colour counts (blocked cells included) and the last bomb in reading order.
 BoardReading ParseBoard(const BoardRows& rows);

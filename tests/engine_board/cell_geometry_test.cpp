@@ -11,7 +11,7 @@
 namespace gw {
 namespace {
 
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMaxCoordinate = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 struct ReferenceCase {
@@ -37,8 +37,8 @@ const ReferenceCase kReferenceCases[] = {
     {{0, 0}, {9, 9}, {620, 478}},
     {{0, 0}, {9, 1}, {620, 73}},
     {{kMin, kMin}, {1, 1}, {kMin + 215, kMin + 73}},
-    {{kMax - 215, kMax - 73}, {1, 1}, {kMax, kMax}},
-    {{kMax - 620, kMax - 478}, {9, 9}, {kMax, kMax}},
+    {{kMaxCoordinate - 215, kMaxCoordinate - 73}, {1, 1}, {kMaxCoordinate, kMaxCoordinate}},
+    {{kMaxCoordinate - 620, kMaxCoordinate - 478}, {9, 9}, {kMaxCoordinate, kMaxCoordinate}},
 };
 
 TEST(CellReferencePoint, FollowsPitchAndRoundsHalvesToEven) {
@@ -50,8 +50,8 @@ TEST(CellReferencePoint, FollowsPitchAndRoundsHalvesToEven) {
 
 // The origin plus the first cell's offset must fit, and so must the point.
 const std::pair<Point, Cell> kReferenceFaults[] = {
-    {{kMax - 214, 0}, {1, 1}}, {{0, kMax - 72}, {1, 1}},  {{kMax - 215, 0}, {2, 1}},
-    {{kMax - 619, 0}, {9, 1}}, {{0, kMax - 477}, {1, 9}},
+    {{kMaxCoordinate - 214, 0}, {1, 1}}, {{0, kMaxCoordinate - 72}, {1, 1}},  {{kMaxCoordinate - 215, 0}, {2, 1}},
+    {{kMaxCoordinate - 619, 0}, {9, 1}}, {{0, kMaxCoordinate - 477}, {1, 9}},
 };
 
 TEST(CellReferencePoint, PointsBeyond32BitsFault) {
@@ -91,8 +91,8 @@ TEST(CellClickPoint, LandsInsetAndSpreadFromTheReferencePoint) {
 }
 
 TEST(CellClickPoint, PointsBeyond32BitsFault) {
-  const Point origin{kMax - 215 - 32, kMax - 73 - 32};
-  EXPECT_EQ(CellClickPoint(origin, {1, 1}, kJustBelowOne, kJustBelowOne), (Point{kMax, kMax}));
+  const Point origin{kMaxCoordinate - 215 - 32, kMaxCoordinate - 73 - 32};
+  EXPECT_EQ(CellClickPoint(origin, {1, 1}, kJustBelowOne, kJustBelowOne), (Point{kMaxCoordinate, kMaxCoordinate}));
   EXPECT_THROW(CellClickPoint({origin.x + 1, 0}, {1, 1}, kJustBelowOne, 0), TurnFault);
   EXPECT_THROW(CellClickPoint({0, origin.y + 1}, {1, 1}, 0, kJustBelowOne), TurnFault);
 }

@@ -19,7 +19,7 @@
 namespace gw {
 namespace {
 
-constexpr std::string_view E = ". . . . . . . . .";
+using test::E;
 // A three-match at (3, 9)-(4, 9), and a bomb with one neighbour of class 2.
 const test::BoardRows kSwapBoard{E, E, E, E, E, E, E, E, "0 0 1 0 . . . . ."};
 // The same, and a second three-match at (8, 9)-(9, 9) that the scoring order puts after it.
@@ -324,8 +324,9 @@ TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
       {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
       {"a stop", [](BoardTurn& t) { t.fake.SetRunning(false); }},
   };
-  for (const auto& [what, interrupt] : kInterruptions) {
+  for (const auto& [what, interruption] : kInterruptions) {
     SCOPED_TRACE(what);
+    const auto& interrupt = interruption;  // clang 14 cannot capture a structured binding
     BoardTurn turn(kTwoSwapsBoard);
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     turn.fake.toolkit.At(turn.start + 2000, [&turn, &interrupt] { interrupt(turn); });

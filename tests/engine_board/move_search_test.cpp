@@ -15,7 +15,7 @@ namespace {
 using test::BoardRows;
 using test::ParseBoard;
 
-constexpr std::string_view E = ". . . . . . . . .";
+using test::E;
 
 struct MoveCase {
   std::string name;

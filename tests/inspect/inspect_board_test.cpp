@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr Point kOrigin{121, 77};
 
 // One three-match waits at the bottom left; one cell top right is blocked.
-const test::BoardRows kRows = {
+const gw::test::BoardRows kRows = {
     ". . . . . . . . 2*", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
     ". . . . . . . . .",  ". . . . . . . . .", ". . . . . . . . .", "0 0 1 0 . . . . .",
 };
@@ -31,10 +31,10 @@ class InspectBoardTest : public testing::Test {
     dir_ = fs::temp_directory_path() /
            ("gemwright-inspect-board-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
-    test::BoardPainter painter(kOrigin);
-    painter.PaintBoard(test::ParseBoard(kRows));
+    gw::test::BoardPainter painter(kOrigin);
+    painter.PaintBoard(gw::test::ParseBoard(kRows));
     painter.PaintPauseButton();
-    screen_ = Bitmap{{1024, 768}, std::vector<Colour>(1024 * 768, test::kNeutral)};
+    screen_ = Bitmap{{1024, 768}, std::vector<Colour>(1024 * 768, gw::test::kNeutral)};
     const std::vector<Colour>& area = painter.GameArea();
     for (int y = 0; y < 600; ++y) {
       for (int x = 0; x < 848; ++x) {

@@ -90,9 +90,14 @@ TEST_F(EventPumpTest, ZeroOnlyDispatchesWhatIsPending) {
 }
 
 TEST_F(EventPumpTest, EndsOnTimeWhenNothingComes) {
-  const ULONGLONG start = GetTickCount64();
-  PumpThreadMessages(300);
-  const ULONGLONG elapsed = GetTickCount64() - start;
+  // On a thread of its own, which has no window: the windows of earlier tests
+  // on this thread may still get late messages from the window server.
+  ULONGLONG elapsed = 0;
+  std::thread([&elapsed] {
+    const ULONGLONG start = GetTickCount64();
+    PumpThreadMessages(300);
+    elapsed = GetTickCount64() - start;
+  }).join();
   EXPECT_GE(elapsed, 280u);  // the tick counter's own steps
   EXPECT_LT(elapsed, 1500u);
 }

@@ -21,9 +21,6 @@ TEST_P(ApplyThemeTest, ColoursWindowAndLabels) {
   EXPECT_EQ(platform.toolkit.textColour, GetParam().text);
 }
 
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-
 INSTANTIATE_TEST_SUITE_P(Colours, ApplyThemeTest,
                          ::testing::Values(ThemeCase{kSnoozeColour, kWhite}, ThemeCase{kNormalColour, kBlack},
                                            ThemeCase{kEditingColour, kBlack}, ThemeCase{Rgb(0, 0, 1), kBlack},

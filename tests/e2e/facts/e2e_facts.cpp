@@ -102,6 +102,7 @@ std::string Facts() {
        ", \"resizing\": " + Quoted(gw::kResizingStatus) + ", \"game_not_found\": " + Quoted(gw::kGameNotFoundStatus) +
        ", \"game_minimized\": " + Quoted(gw::kGameMinimizedStatus) +
        ", \"corner_hidden\": " + Quoted(gw::kCornerHiddenStatus) +
+       ", \"game_off_screen\": " + Quoted(gw::kGameOffScreenStatus) +
        ", \"picture_saved\": " + Quoted(gw::kPictureSavedStatus) + ", \"saved_suffix\": " + Quoted(gw::kSavedSuffix) +
        ", \"not_saved_suffix\": " + Quoted(gw::kNotSavedSuffix) +
        ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + ", \"snoozy\": " + Quoted(gw::kSnoozyStatus) +

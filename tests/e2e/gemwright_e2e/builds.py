@@ -7,6 +7,7 @@ Where they are: GEMWRIGHT_WIN_BUILD (default out/windows) and
 GEMWRIGHT_NATIVE_BUILD (default out/native), out/ being GEMWRIGHT_OUT."""
 from __future__ import annotations
 
+import fcntl
 import os
 import subprocess
 import sys
@@ -41,6 +42,14 @@ def build(folder: Path, targets: tuple[str, ...], what: str, cross: bool) -> Pat
     the output goes to <folder>.<what>-build.log, its end into the error."""
     log = Path(f"{folder}.{what.replace(' ', '-')}-build.log")
     folder.mkdir(parents=True, exist_ok=True)
+    # Another command building in the folder meanwhile is waited for.
+    with open(f"{folder}.lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        build_locked(folder, targets, what, cross, log)
+    return folder
+
+
+def build_locked(folder: Path, targets: tuple[str, ...], what: str, cross: bool, log: Path) -> None:
     with open(log, "w") as out:
         if not (folder / "CMakeCache.txt").exists():
             print(f"== configuring the build in {folder}", file=sys.stderr, flush=True)
@@ -50,7 +59,6 @@ def build(folder: Path, targets: tuple[str, ...], what: str, cross: bool) -> Pat
         print(f"== building the {what} in {folder}", file=sys.stderr, flush=True)
         run(["cmake", "--build", folder, "-j", os.environ.get("JOBS", "2"), "--target", *targets], out, log,
             f"the {what} did not build")
-    return folder
 
 
 def run(command: list[object], out, log: Path, failure: str) -> None:

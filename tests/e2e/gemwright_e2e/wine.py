@@ -20,6 +20,10 @@ from pathlib import Path
 WINE_LOADER = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
+# The desktop of two monitors: Xephyr's screens side by side, the primary
+# first, joined by Xinerama, which Wine reads once told not to use XRandR.
+TWO_MONITORS = ((1280, 1024), (1024, 768))
+X_SERVERS = (b"Xvfb", b"Xephyr")
 # What a session sets for the programs run in it.
 SESSION_VARIABLES = ("WINEPREFIX", "DISPLAY", "WINEDEBUG", "WINEDLLOVERRIDES")
 
@@ -32,11 +36,11 @@ class SessionError(RuntimeError):
 class WineSession:
     prefix: str
     display: str
-    xvfb_pid: int  # 0 on a display of the user's own
+    server_pids: list[int]  # the X servers started for it, none on a display of the user's own
 
     @property
     def virtual(self) -> bool:
-        return self.xvfb_pid != 0
+        return bool(self.server_pids)
 
     def environment(self) -> dict[str, str]:
         env = dict(os.environ)
@@ -62,36 +66,63 @@ class WineSession:
     def stop(self) -> None:
         env = self.environment()
         subprocess.run([WINESERVER, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
-        # The number may have passed to another process since, after a run
-        # that was stopped before its cleanup: only our Xvfb is ended.
-        try:
-            command = Path(f"/proc/{self.xvfb_pid}/cmdline").read_bytes()
-        except OSError:
-            command = b""
-        if self.virtual and command.startswith(b"Xvfb\0"):
-            try:
-                os.kill(self.xvfb_pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
+        for pid in reversed(self.server_pids):
+            stop_server(pid)
         shutil.rmtree(self.prefix, ignore_errors=True)
-        for suffix in (".display", ".xvfb.log"):
+        for suffix in (".display", ".Xvfb.log", ".Xephyr.log"):
             Path(self.prefix + suffix).unlink(missing_ok=True)
         # The boot log stays: it is what tells why a later run could not boot.
 
 
+def stop_server(pid: int) -> None:
+    # The number may have passed to another process since, after a run that
+    # was stopped before its cleanup: only an X server is ended.
+    try:
+        command = Path(f"/proc/{pid}/cmdline").read_bytes()
+    except OSError:
+        return
+    if command.split(b"\0")[0] in X_SERVERS:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+
+
 def start_display(prefix: str, size: tuple[int, int]) -> tuple[str, int]:
-    """Xvfb on a display number of its own choosing (-displayfd), so that two
-    sessions side by side never race for one; returns it once it answers."""
-    read_end, write_end = os.pipe()
+    """Xvfb with one screen of that size."""
     width, height = size
-    with open(prefix + ".xvfb.log", "wb") as log:
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
+    return start_server(prefix, ["Xvfb", "-screen", "0", f"{width}x{height}x24"])
+
+
+def start_two_monitor_display(prefix: str) -> tuple[str, list[int]]:
+    """Xephyr with the two screens of TWO_MONITORS, in an Xvfb just large
+    enough to hold its windows."""
+    (first_width, first_height), (second_width, second_height) = TWO_MONITORS
+    host, host_pid = start_display(prefix, (first_width + second_width, max(first_height, second_height)))
+    try:
+        display, pid = start_server(prefix, ["Xephyr", "-screen", f"{first_width}x{first_height}",
+                                             "-screen", f"{second_width}x{second_height}",
+                                             "-origin", f"{first_width},0", "+xinerama"], host)
+    except SessionError:
+        stop_server(host_pid)
+        raise
+    return display, [host_pid, pid]
+
+
+def start_server(prefix: str, command: list[str], host: str | None = None) -> tuple[str, int]:
+    """An X server on a display number of its own choosing (-displayfd), so
+    that two sessions side by side never race for one; returns it once it
+    answers. `host` is the display a nested server shows its screens on."""
+    read_end, write_end = os.pipe()
+    env = dict(os.environ, DISPLAY=host) if host else None
+    log_name = f"{prefix}.{command[0]}.log"
+    with open(log_name, "wb") as log:
+        server = subprocess.Popen([*command, "-displayfd", str(write_end), "-nolisten", "tcp"], env=env,
+                                stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
     with os.fdopen(read_end, "rb") as numbers:
-        # Xvfb writes the number once it accepts clients; an Xvfb that ends
+        # The server writes the number once it accepts clients; one that ends
         # first closes the pipe, which ends the read.
         while not number.endswith(b"\n"):
             chunk = numbers.read(1)
@@ -99,15 +130,15 @@ def start_display(prefix: str, size: tuple[int, int]) -> tuple[str, int]:
                 break
             number += chunk
     if not number.strip().isdigit():
-        xvfb.kill()
-        raise SessionError(f"Xvfb gave no display number: {Path(prefix + '.xvfb.log').read_text(errors='replace')}")
+        server.kill()
+        raise SessionError(f"{command[0]} gave no display number: {Path(log_name).read_text(errors='replace')}")
     display = ":" + number.strip().decode()
     Path(prefix + ".display").write_text(display[1:])
     answer = subprocess.run(["xdpyinfo", "-display", display], capture_output=True, check=False)
     if answer.returncode != 0:
-        xvfb.kill()
+        server.kill()
         raise SessionError(f"the display {display} does not answer (xdpyinfo)")
-    return display, xvfb.pid
+    return display, server.pid
 
 
 def boot_prefix(session: WineSession) -> int:
@@ -119,14 +150,18 @@ def boot_prefix(session: WineSession) -> int:
                               stdout=log, stderr=log, check=False).returncode
 
 
-def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display: str | None = None) -> WineSession:
-    """A fresh prefix on a virtual display of `size`, or on `display` when
-    one is given (the user's own, to watch on)."""
+def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display: str | None = None,
+                  two_monitors: bool = False) -> WineSession:
+    """A fresh prefix on a virtual display of `size`, or of TWO_MONITORS, or
+    on `display` when one is given (the user's own, to watch on)."""
     prefix = tempfile.mkdtemp(prefix="gemwright-wine.", dir=os.environ.get("TMPDIR", "/tmp"))
-    xvfb_pid = 0
-    if display is None:
-        display, xvfb_pid = start_display(prefix, size)
-    session = WineSession(prefix=prefix, display=display, xvfb_pid=xvfb_pid)
+    servers: list[int] = []
+    if two_monitors:
+        display, servers = start_two_monitor_display(prefix)
+    elif display is None:
+        display, pid = start_display(prefix, size)
+        servers = [pid]
+    session = WineSession(prefix=prefix, display=display, server_pids=servers)
     # Making a prefix is the machine's set-up, not a test: one that fails is
     # made once more afresh.
     for attempt in (1, 2):
@@ -139,10 +174,26 @@ def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display
             raise SessionError(f"wineboot failed twice (status {status}); its output is in {session.boot_log}")
         shutil.rmtree(prefix, ignore_errors=True)
         os.mkdir(prefix)
+    if two_monitors:
+        read_xinerama(session)
     # The Wine server stays up between the tests' programs rather than
     # starting anew for each.
     subprocess.run([WINESERVER, "-p"], env=session.environment(), check=False)
     return session
+
+
+def read_xinerama(session: WineSession) -> None:
+    """Tells Wine to take the monitors from Xinerama, and waits for the Wine
+    server to end, so that the next program reads the setting afresh."""
+    env = session.environment()
+    with open(session.boot_log, "ab") as log:
+        added = subprocess.run([WINE_LOADER, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseXRandR",
+                                "/d", "N", "/f"], env=env, stdout=log, stderr=log, check=False)
+    subprocess.run([WINESERVER, "-w"], env=env, check=False)
+    if added.returncode != 0:
+        session.stop()
+        raise SessionError(f"Wine was not told to read Xinerama (reg add: status {added.returncode}); "
+                           f"its output is in {session.boot_log}")
 
 
 def main(argv: list[str]) -> int:
