@@ -20,13 +20,7 @@ def test_hidden_game(e2e):
 
     def waits_with(text: str) -> None:
         """Play waits with that text and the game takes no click."""
-        line = e2e.expect_status_shown(text)
-        before = e2e.game_summary().clicks
-        observed = e2e.observe(OBSERVE_SECONDS)
-        after = e2e.game_summary().clicks
-        e2e.check(after == before, f"{after - before} clicks landed while the status was \"{text}\"")
-        late = status.texts_after(line)
-        e2e.check(not late, f"status texts while waiting with \"{text}\": {'|'.join(late)}")
+        line, after, observed = e2e.expect_waiting(status, text, OBSERVE_SECONDS)
         waited.update(line=line, clicks=after, note=f"\"{text}\", no click in the {observed.ms} ms observed")
 
     def resumes(text: str) -> None:

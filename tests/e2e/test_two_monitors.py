@@ -91,13 +91,7 @@ def test_two_monitors(e2e_two_monitors):
     with e2e.step("the game straddles the two monitors"):
         # Half of the game area on each.
         move_render_area_to(first_width - width // 2, 60)
-        line = e2e.expect_status_shown(facts.statuses['game_off_screen'])
-        before = e2e.game_summary().clicks
-        observed = e2e.observe(OBSERVE_SECONDS)
-        after = e2e.game_summary().clicks
-        e2e.check(after == before, f"{after - before} clicks landed while the game straddled the monitors")
-        late = status.texts_after(line)
-        e2e.check(not late, f"status texts while the game straddled the monitors: {'|'.join(late)}")
+        line, after, observed = e2e.expect_waiting(status, facts.statuses['game_off_screen'], OBSERVE_SECONDS)
         e2e.note(f"straddling: \"{facts.statuses['game_off_screen']}\", no click in the {observed.ms} ms observed")
 
     with e2e.step("moved back, play goes on"):

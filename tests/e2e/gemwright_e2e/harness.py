@@ -481,6 +481,19 @@ class E2E:
             raise self.fail(f"could not move the scroll bar: {replies[-1].output.strip()}") from None
         self.expect_label("lblInfo", str(new))
 
+    def expect_waiting(self, status: StatusWatch, text: str, seconds: float) -> tuple[int, int, Observed]:
+        """Play waits with that status text: it is shown, and for `seconds`
+        after it no click lands and no other text comes. The text's line in
+        the status watch, the game's clicks, the stretch observed."""
+        line = self.expect_status_shown(text)
+        before = self.game_summary().clicks
+        observed = self.observe(seconds)
+        after = self.game_summary().clicks
+        self.check(after == before, f"{after - before} clicks landed while the status was \"{text}\"")
+        late = status.texts_after(line)
+        self.check(not late, f"status texts while waiting with \"{text}\": {'|'.join(late)}")
+        return line, after, observed
+
     def expect_status_after(self, line: int, pattern: str | re.Pattern, seconds: float = 30, what: str = "") -> None:
         self.wait(seconds, what or f"a status text like /{getattr(pattern, 'pattern', pattern)}/",
                   lambda: self.status.seen_after(line, pattern))
