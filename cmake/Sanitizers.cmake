@@ -30,6 +30,9 @@ endif()
 # whole stacks in the reports.
 add_compile_options(-fsanitize=${gw_compile_sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${gw_sanitizers})
+# For the tests whose random sweeps take a slice here (the optimised builds
+# take them whole).
+add_compile_definitions(GEMWRIGHT_SANITIZED)
 if(GEMWRIGHT_SANITIZE AND NOT GEMWRIGHT_FUZZ)
   # -O1, as usual with AddressSanitizer: half the build time of -O3, and the
   # checks see every access the code makes.

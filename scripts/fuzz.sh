@@ -28,7 +28,8 @@ fi
 executable() { echo "fuzz-${1//_/-}"; }
 
 echo "== fuzz targets (clang, libFuzzer)"
-CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGEMWRIGHT_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$out/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGEMWRIGHT_FUZZ=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
 build_targets=()
 for t in "${targets[@]}"; do build_targets+=("$(executable "$t")"); done
 cmake --build "$out/fuzz" -j "$jobs" --target "${build_targets[@]}"

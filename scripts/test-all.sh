@@ -95,10 +95,9 @@ stage "the end-to-end tests' positive controls still apply to the sources"
 for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 
 # Every build here compiles each target's sources as one unit (CMake's unity
-# build): GoogleTest and the project's headers are parsed once a target, not
-# once a file, which halves the builds. The fuzz targets' build, and any
-# build made without the option, compile file by file, so a missing include
-# still shows.
+# build): the project's headers are parsed once a target, not once a file,
+# which halves the builds. A build made without the option (a developer's
+# own) compiles file by file, so a missing include shows there.
 stage "Windows build: the programs the end-to-end tests run"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null

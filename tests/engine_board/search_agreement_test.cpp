@@ -27,7 +27,13 @@ const BoardMix kMixes[] = {
     {"nearly empty", 0.8, 6, 0.2, 0.02, 0.1, false},
 };
 
+// Under the sanitizers every board costs ten times as much; an eighth of the
+// boards there, and all of them in the optimised builds.
+#ifdef GEMWRIGHT_SANITIZED
+constexpr int kBoardsPerMix = 250;
+#else
 constexpr int kBoardsPerMix = 2000;
+#endif
 
 std::string Outcome(const Move& move) {
   if (move.kind == MoveKind::Swap) return std::to_string(move.score) + "-match";
@@ -54,7 +60,7 @@ TEST(SearchAgreement, EngineAndPlainSearchChooseAlikeOnRandomBoards) {
   }
   // The boards must have exercised every kind of outcome.
   for (const char* outcome : {"5-match", "4-match", "3-match", "bomb", "none"}) {
-    EXPECT_GE(seen[outcome], 50) << outcome;
+    EXPECT_GE(seen[outcome], kBoardsPerMix / 40) << outcome;
   }
 }
 
