@@ -1,6 +1,8 @@
 #include "practice_game/reading_layer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
 
 #include "engine/colour_match.h"
@@ -17,7 +19,7 @@ struct Forbidden {
 };
 
 // The nearest brightness of `colour` that matches none of `forbidden`.
-Colour Escape(Colour colour, const std::vector<Forbidden>& forbidden) {
+Colour Escape(Colour colour, std::span<const Forbidden> forbidden) {
   auto taken = [&](Colour c) {
     return std::any_of(forbidden.begin(), forbidden.end(),
                        [&](const Forbidden& f) { return ColoursMatch(c, f.reference, f.tolerance); });
@@ -45,21 +47,31 @@ void Paint(PageImage& image, Point corner, const ColourTest& test, PixelMask& ma
   }
 }
 
+// At most every cell test and the blocked test; held in place, as a page
+// settles hundreds of points each time it is drawn.
+struct ForbiddenList {
+  std::array<Forbidden, kCellTests.size() + 1> items;
+  std::size_t count = 0;
+
+  void Add(const Forbidden& f) { items[count++] = f; }
+  std::span<const Forbidden> View() const { return {items.data(), count}; }
+};
+
 // The reference colours a pixel of the cell must not show: those of every
 // test that reads it and would give another code, and the blocked colour
 // when the cell is free.
-std::vector<Forbidden> ForbiddenAt(Point offset, Cell content) {
-  std::vector<Forbidden> forbidden;
+ForbiddenList ForbiddenAt(Point offset, Cell content) {
+  ForbiddenList forbidden;
   auto reads = [&](Point test) {
     return offset.x - test.x >= 0 && offset.x - test.x <= 1 && offset.y - test.y >= 0 && offset.y - test.y <= 1;
   };
   for (const CellTest& test : kCellTests) {
     if (test.code != content.code && reads(test.test.offset)) {
-      forbidden.push_back({test.test.reference, test.test.tolerance});
+      forbidden.Add({test.test.reference, test.test.tolerance});
     }
   }
   if (!content.blocked && reads(kBlockedTest.offset)) {
-    forbidden.push_back({kBlockedTest.reference, kBlockedTest.tolerance});
+    forbidden.Add({kBlockedTest.reference, kBlockedTest.tolerance});
   }
   return forbidden;
 }
@@ -78,9 +90,8 @@ bool PointMatches(const PageImage& image, const SamplePoint& point, std::int16_t
 
 // Moves a screen check's sample point off both of its references.
 void SpoilSample(PageImage& image, const SamplePoint& point, std::int16_t tolerance) {
-  std::vector<Forbidden> forbidden{{point.reference, tolerance}};
-  if (point.hasAlternative) forbidden.push_back({point.alternative, tolerance});
-  image.Set(point.offset, Escape(image.At(point.offset), forbidden));
+  const Forbidden both[] = {{point.reference, tolerance}, {point.alternative, tolerance}};
+  image.Set(point.offset, Escape(image.At(point.offset), std::span(both, point.hasAlternative ? 2 : 1)));
 }
 
 }  // namespace
@@ -91,7 +102,7 @@ void SettleCellReading(PageImage& image, CellPos cell, Cell content, PixelMask& 
     for (const Point s : kSpread) {
       const Point offset{test.x + s.x, test.y + s.y};
       const Point p{corner.x + offset.x, corner.y + offset.y};
-      image.Set(p, Escape(image.At(p), ForbiddenAt(offset, content)));
+      image.Set(p, Escape(image.At(p), ForbiddenAt(offset, content).View()));
       mask.Mark(p);
     }
   };

@@ -8,6 +8,11 @@ namespace gw::practice {
 
 PageImage RenderPage(const PageState& page) {
   PageImage image;
+  RenderPage(page, image);
+  return image;
+}
+
+void RenderPage(const PageState& page, PageImage& image) {
   PixelMask held;
   if (page.row == kBoardRow) {
     DrawBoardPage(image, page);
@@ -19,7 +24,6 @@ PageImage RenderPage(const PageState& page) {
     DrawDialoguePage(image, page);
   }
   SettleScreenReading(image, page.row, held);
-  return image;
 }
 
 }  // namespace gw::practice

@@ -6,5 +6,8 @@
 namespace gw::practice {
 
 PageImage RenderPage(const PageState& page);
+// The page drawn over `image`, whatever it held: every page covers all of
+// it, so the window (and a simulated browser) keeps one image for them all.
+void RenderPage(const PageState& page, PageImage& image);
 
 }  // namespace gw::practice

@@ -44,6 +44,7 @@ std::vector<DWORD> PageRenderer::Latest() {
 }
 
 void PageRenderer::Run() {
+  PageImage image;  // drawn over for each page
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return ending_ || waiting_; });
@@ -51,7 +52,8 @@ void PageRenderer::Run() {
     const PageState page = std::move(*waiting_);
     waiting_.reset();
     lock.unlock();
-    std::vector<DWORD> bits = DibPixels(RenderPage(page));
+    RenderPage(page, image);
+    std::vector<DWORD> bits = DibPixels(image);
     lock.lock();
     latest_ = std::move(bits);
     PostMessageA(window_, done_, 0, 0);

@@ -13,17 +13,17 @@ namespace {
 constexpr CellPos kCells[] = {{1, 1}, {9, 1}, {5, 5}, {1, 9}, {9, 9}};
 constexpr int kMargin = 6;  // pixels around the tile checked for spills
 
-PageImage Filled(Colour colour) {
-  PageImage image;
-  image.Fill({0, 0, kGameArea.width, kGameArea.height}, colour);
-  return image;
-}
+// The cases paint over the same few pages: a fresh page each time would cost
+// more than the drawing under test.
+void Paint(PageImage& image, Colour colour) { image.Fill({0, 0, kGameArea.width, kGameArea.height}, colour); }
 
 bool InTile(const Rect& tile, Point p) {
   return p.x >= tile.left && p.x < tile.right && p.y >= tile.top && p.y < tile.bottom;
 }
 
 TEST(CellDrawing, CoversItsTileWhateverLayUnderItAndNothingBeside) {
+  PageImage dark;
+  PageImage light;
   for (const CellPos cell : kCells) {
     const Rect tile = CellRect(cell);
     for (Code code = kEmpty; code <= kColourBomb; ++code) {
@@ -31,8 +31,8 @@ TEST(CellDrawing, CoversItsTileWhateverLayUnderItAndNothingBeside) {
         for (const bool selected : {false, true}) {
           SCOPED_TRACE(testing::Message() << "cell " << cell.column << "," << cell.row << " code " << code
                                           << (blocked ? " blocked" : "") << (selected ? " selected" : ""));
-          PageImage dark = Filled(Rgb(0, 0, 0));
-          PageImage light = Filled(Rgb(255, 255, 255));
+          Paint(dark, Rgb(0, 0, 0));
+          Paint(light, Rgb(255, 255, 255));
           DrawCell(dark, cell, {code, blocked}, selected);
           DrawCell(light, cell, {code, blocked}, selected);
           int spilled = 0;
@@ -57,15 +57,17 @@ TEST(CellDrawing, CoversItsTileWhateverLayUnderItAndNothingBeside) {
 }
 
 TEST(CellDrawing, APastedTileEqualsAFreshDrawing) {
+  PageImage drawn;
+  PageImage stamped;
   for (const CellPos cell : kCells) {
     const Rect tile = CellRect(cell);
     for (const Cell content : {Cell{3, false}, Cell{kColourBomb, false}, Cell{12, true}}) {
       for (const bool selected : {false, true}) {
-        PageImage drawn = Filled(Rgb(40, 20, 70));
+        Paint(drawn, Rgb(40, 20, 70));
         DrawCell(drawn, cell, content, selected);
         // Twice: the first call may draw and keep the tile, the second pastes it.
         for (int pass = 0; pass < 2; ++pass) {
-          PageImage stamped = Filled(Rgb(40, 20, 70));
+          Paint(stamped, Rgb(40, 20, 70));
           DrawStampedCell(stamped, cell, content, selected);
           EXPECT_EQ(stamped.Copy(tile), drawn.Copy(tile))
               << "cell " << cell.column << "," << cell.row << " pass " << pass;

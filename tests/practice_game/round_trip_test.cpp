@@ -82,6 +82,30 @@ TEST(RoundTrip, MixedBoardsWithASelection) {
   }
 }
 
+TEST(RoundTrip, APageDrawnOverAnotherEqualsAFreshOne) {
+  GameRandom random(77);
+  std::vector<PageState> pages;
+  for (int row = 1; row <= kBoardRow; ++row) {
+    Board board;
+    for (std::size_t i = 0; i < kCellCount; ++i) {
+      board[Board::PosOf(i)] = {static_cast<Code>(random.Below(kColourBomb + 2) - 1), random.Chance(0.3)};
+    }
+    PageState page = BoardPage(board);
+    page.row = row;
+    pages.push_back(page);
+  }
+  PageImage used;
+  for (const std::size_t order : {0u, 1u}) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      // Each page over the one before it, then in the opposite order.
+      const PageState& page = pages[order == 0 ? i : pages.size() - 1 - i];
+      SCOPED_TRACE(::testing::Message() << "row " << page.row);
+      RenderPage(page, used);
+      EXPECT_TRUE(used.Pixels() == RenderPage(page).Pixels());
+    }
+  }
+}
+
 class ScreenTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ScreenTest, IsRecognisedAsItsOwnRow) {

@@ -68,9 +68,9 @@ void PracticeBrowser::CatchUp() {
 const fake::Image* PracticeBrowser::Paint() {
   CatchUp();
   if (stale_) {
-    const practice::PageImage page = practice::RenderPage(game_.Page());
+    practice::RenderPage(game_.Page(), page_);
     image_.size = kGameArea;
-    image_.pixels = page.Pixels();
+    image_.pixels = page_.Pixels();
     stale_ = false;
     ++renders_;
   }

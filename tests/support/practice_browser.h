@@ -7,6 +7,7 @@
 
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_desktop.h"
+#include "practice_game/page_image.h"
 #include "practice_game/practice_game.h"
 
 namespace gw::test {
@@ -47,7 +48,8 @@ class PracticeBrowser {
   fake::FakeDesktop& desktop_;
   fake::FakeClock& clock_;
   practice::PracticeGame game_;
-  std::uint32_t gameTime_;  // the fake clock's reading the game was last brought to
+  std::uint32_t gameTime_;    // the fake clock's reading the game was last brought to
+  practice::PageImage page_;  // drawn over at each change, not made anew
   fake::Image image_;
   bool stale_ = true;
   int renders_ = 0;
