@@ -52,14 +52,15 @@ inline std::vector<Colour> CheckColours() {
 }
 
 inline void Paste(Bitmap& canvas, const practice::PageImage& page, Point origin) {
-  for (int y = 0; y < kGameArea.height; ++y) {
-    for (int x = 0; x < kGameArea.width; ++x) {
-      const int cx = origin.x + x;
-      const int cy = origin.y + y;
-      if (cx < 0 || cy < 0 || cx >= canvas.size.width || cy >= canvas.size.height) continue;
-      canvas.pixels[static_cast<std::size_t>(cy) * static_cast<std::size_t>(canvas.size.width) +
-                    static_cast<std::size_t>(cx)] = page.At({x, y});
-    }
+  // The page's columns and rows that land on the canvas, a row at a time.
+  const int left = std::max(0, -origin.x);
+  const int right = std::min(kGameArea.width, canvas.size.width - origin.x);
+  const int bottom = std::min(kGameArea.height, canvas.size.height - origin.y);
+  for (int y = std::max(0, -origin.y); y < bottom && left < right; ++y) {
+    const auto row = page.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * kGameArea.width;
+    const auto to =
+        canvas.pixels.begin() + (static_cast<std::ptrdiff_t>(origin.y + y) * canvas.size.width + origin.x + left);
+    std::copy(row + left, row + right, to);
   }
 }
 

@@ -21,9 +21,8 @@ ScreenCopy OnScreen(const PageImage& page, Point origin) {
   const Size screen{origin.x + kGameArea.width + 3, origin.y + kGameArea.height + 2};
   std::vector<Colour> pixels(static_cast<std::size_t>(screen.width * screen.height), Rgb(12, 12, 12));
   for (int y = 0; y < kGameArea.height; ++y) {
-    for (int x = 0; x < kGameArea.width; ++x) {
-      pixels[static_cast<std::size_t>((origin.y + y) * screen.width + origin.x + x)] = page.At({x, y});
-    }
+    const auto row = page.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * kGameArea.width;
+    std::copy(row, row + kGameArea.width, pixels.begin() + ((origin.y + y) * screen.width + origin.x));
   }
   ScreenCopy copy;
   copy.Assign(screen, std::move(pixels));
