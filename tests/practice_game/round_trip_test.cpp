@@ -3,6 +3,7 @@
 // origins of both parities (column and row 5 round differently on each).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/board_reading.h"
