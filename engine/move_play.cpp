@@ -64,7 +64,7 @@ void PlayTwoClicks(const Turn& turn, const Move& move, std::int32_t betweenClick
   // The points are drawn and the game looked at before the label turns bold,
   // so a fault never leaves it bold; nothing waits between look and click.
   const MovePoints points = DrawMovePoints(turn, cells);
-  CheckBeforeClick(turn, points.first, ClickOfAct::First);
+  CheckBeforeClick(turn, points.first);
   memory.selectionLeft = cells.first;
   memory.selectionBrowser = turn.game.browser;
   const bool bold = move.kind == MoveKind::Swap;
@@ -73,7 +73,7 @@ void PlayTwoClicks(const Turn& turn, const Move& move, std::int32_t betweenClick
   if (bold) toolkit.SetLabelBold(Label::lblInfo, false);
   if (betweenClicks > 0) Pause(toolkit, turn.platform.clock, betweenClicks);
   if (!IsRunning(toolkit)) return;
-  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle, ClickOfAct::Second);
+  ClickInGame(turn, points.second, turn.delay + kSecondClickSettle);
   // Had the game still held the jewel, the first click made the swap and
   // the second selected the jewel's cell anew.
   memory.selectionLeft = left == cells.second ? left : std::nullopt;

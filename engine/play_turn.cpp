@@ -23,7 +23,7 @@ void PressButton(const Turn& turn, const ScreenCheck& check) {
   Pause(toolkit, turn.platform.clock, PreClickPause(turn.delay));
   if (!IsRunning(toolkit)) return;
   const Point target = ClickPointIn(turn, check.click);
-  ClickInGame(turn, target, turn.delay + check.click.settle, ClickOfAct::First);
+  ClickInGame(turn, target, turn.delay + check.click.settle);
 }
 
 void WaitIdle(const Turn& turn, std::string_view status) {

@@ -30,7 +30,7 @@ Point CheckedClickPoint(const Turn& turn, Point point) {
   return point;
 }
 
-void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click) {
+void CheckBeforeClick(const Turn& turn, Point point) {
   if (!GameStillInView(turn.platform.windows, turn.game, point)) throw TurnFault("the game moved or was covered");
   // A monitor may have gone or shrunk since the copy: the system would move
   // the pointer to the nearest edge, beside the target.
@@ -40,14 +40,14 @@ void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click) {
   const std::int32_t now = turn.platform.clock.Now();
   UserMouse& mouse = turn.memory.mouse;
   mouse.Look(pointer, now);
-  if (click == ClickOfAct::First ? mouse.InUse(pointer, now) : mouse.ButtonHeld(pointer)) {
+  if (mouse.InUse(pointer, now)) {
     ShowStatusOnce(turn.platform.toolkit, kMouseInUseStatus);
     throw TurnFault("the user is using the mouse");
   }
 }
 
-void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs, ClickOfAct click) {
-  CheckBeforeClick(turn, point, click);
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs) {
+  CheckBeforeClick(turn, point);
   ClickAt(turn.platform, turn.memory.mouse, point, settleMs);
 }
 

@@ -49,19 +49,15 @@ Point ClickPointIn(const Turn& turn, const ClickTarget& target);
 // here, so nothing is ever clicked off the screen or beside the game.
 Point CheckedClickPoint(const Turn& turn, Point point);
 
-// Which click of an act: a button's click or a move's first decides for the
-// whole act; a move's second is held back only by a held button, since a
-// click then would end the user's drag.
-enum class ClickOfAct { First, Second };
-
 // A fault unless the game is still in view for a click at `point`
-// (GameStillInView) and the user's hand is off the mouse as `click` asks
-// (then the status says so). Called right before every click of a turn,
+// (GameStillInView) and the user's hand is off the mouse (then the status
+// says so): every click, a move's second too, since a jewel left selected by
+// a second click held back is kept out of the next move. Called right before every click of a turn,
 // with no wait in between, so that a click never lands on whatever took the
 // game's place, nor under the user's hand.
-void CheckBeforeClick(const Turn& turn, Point point, ClickOfAct click);
+void CheckBeforeClick(const Turn& turn, Point point);
 
 // A click of the turn: checks that the game is still in view, then clicks.
-void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs, ClickOfAct click);
+void ClickInGame(const Turn& turn, Point point, std::int32_t settleMs);
 
 }  // namespace gw

@@ -41,13 +41,13 @@ class UserMouse {
   // A button is held (ButtonHeld), or the user used the mouse less than
   // kMouseStillMs ago (as of the last look).
   bool InUse(PointerInput& pointer, std::int32_t now) const;
-  // A button is held, by the device's reports (as of the last look) or the
-  // system's state.
-  bool ButtonHeld(PointerInput& pointer) const;
   // A new run of play: what the user did before it is past.
   void Forget();
 
  private:
+  // A button is held, by the device's reports (as of the last look) or the
+  // system's state.
+  bool ButtonHeld(PointerInput& pointer) const;
   struct Place {
     Point at;
     std::int32_t tick;

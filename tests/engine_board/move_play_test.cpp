@@ -12,6 +12,7 @@
 #include "board_text.h"
 #include "engine/arithmetic.h"
 #include "engine/play_turn.h"
+#include "engine/user_mouse.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/support/game_page.h"
 #include "tests/support/scripted_random.h"
@@ -317,11 +318,13 @@ TEST(PlayBoard, NeverPairsAClickWithAJewelLeftSelected) {
   }
 }
 
-// A second click held back by the user's button, or a stop between the
-// clicks, leaves the first cell selected; the next move leaves that jewel out.
+// A second click held back by the user's button or a move of the user's
+// hand, or a stop between the clicks, leaves the first cell selected; the
+// next move, once the hand is still, leaves that jewel out.
 TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
   const std::pair<const char*, std::function<void(BoardTurn&)>> kInterruptions[] = {
       {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
+      {"a moved pointer", [](BoardTurn& t) { t.fake.pointer.UserMovesTo({5, 5}); }},
       {"a stop", [](BoardTurn& t) { t.fake.SetRunning(false); }},
   };
   for (const auto& [what, interruption] : kInterruptions) {
@@ -336,23 +339,12 @@ TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
     turn.fake.pointer.userHoldsButton = false;
     turn.fake.SetRunning(true);
     turn.fake.pointer.events.clear();
+    turn.fake.clock.Advance(kMouseStillMs);
     turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
     turn.Play(0);
     EXPECT_EQ(turn.fake.pointer.Clicks(), (std::vector<Point>{kCell89, kCell99}));
     EXPECT_EQ(turn.memory.selectionLeft, std::nullopt);
   }
-}
-
-// Between a swap's two clicks only a held button holds the second back: the
-// pointer moved by the user then is looked at before the next move.
-TEST(PlayBoard, ASwapIsOneActForTheUsersPointer) {
-  BoardTurn turn(kSwapBoard);
-  turn.random.Queue({0.0f, 0.0f, 0.0f, 0.0f});
-  turn.fake.toolkit.At(turn.start + 2000, [&turn] { turn.fake.pointer.UserMovesTo({5, 5}); });
-  EXPECT_FALSE(turn.Play(1000));
-  EXPECT_EQ(turn.fake.pointer.Clicks(), (std::vector<Point>{kCell39, kCell49}));
-  EXPECT_EQ(turn.memory.selectionLeft, std::nullopt);
-  EXPECT_EQ(turn.fake.pointer.position, (Point{5, 5}));  // given back where the user left it
 }
 
 TEST(PlayBoard, NoMatchesIsShownOnceAndWaits200) {
