@@ -324,7 +324,10 @@ TEST(PlayBoard, NeverPairsAClickWithAJewelLeftSelected) {
 TEST(PlayBoard, ASwapLeftHalfDoneIsRememberedForTheNextMove) {
   const std::pair<const char*, std::function<void(BoardTurn&)>> kInterruptions[] = {
       {"a held button", [](BoardTurn& t) { t.fake.pointer.userHoldsButton = true; }},
-      {"a moved pointer", [](BoardTurn& t) { t.fake.pointer.UserMovesTo({5, 5}); }},
+      {"a moved pointer",
+       [](BoardTurn& t) {
+         t.fake.pointer.UserMovesTo({5, 5});
+       }},
       {"a stop", [](BoardTurn& t) { t.fake.SetRunning(false); }},
   };
   for (const auto& [what, interruption] : kInterruptions) {
