@@ -13,22 +13,24 @@ namespace {
 
 bool FitsInt32(std::int64_t v) { return v > 0 && v <= std::numeric_limits<std::int32_t>::max(); }
 
-// Changes the browser's outer size by exactly the render area's error; the
-// browser keeps its place.
-void ResizeBrowser(const Platform& platform, WindowHandle browser, const Rect& outer, const Rect& render) {
-  platform.toolkit.SetLabelText(Label::lblInfo, kResizingStatus);
-  Pause(platform.toolkit, platform.clock, kResizeSettleMs);
-  const std::int64_t width = outer.Width() - (render.Width() - kGameArea.width);
-  const std::int64_t height = outer.Height() - (render.Height() - kGameArea.height);
-  if (FitsInt32(width) && FitsInt32(height)) {
-    platform.windows.ResizeWindow(browser, {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
-  }
-  Pause(platform.toolkit, platform.clock, kResizeSettleMs);
+bool RightSize(const Rect& area) { return area.Width() == kGameArea.width && area.Height() == kGameArea.height; }
+
+GameSizes SizesOf(const GameMeasure& m) {
+  return {m.browser, {m.outer.Width(), m.outer.Height(), m.area.Width(), m.area.Height()}};
 }
 
-}  // namespace
+// The browser's and its render child's rectangles now; nothing when there
+// is no child or either window closed meanwhile.
+std::optional<GameMeasure> Measure(WindowManager& windows, WindowHandle browser, WindowHandle render) {
+  if (render == 0) return std::nullopt;
+  const std::optional<Rect> outer = windows.WindowRect(browser);
+  const std::optional<Rect> area = windows.WindowRect(render);
+  if (!outer || !area) return std::nullopt;
+  return GameMeasure{browser, render, *outer, *area};
+}
 
-std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
+// Finds the game's browser and measures it; shows why when it cannot.
+std::optional<GameMeasure> FindAndMeasure(const Platform& platform) {
   WindowManager& windows = platform.windows;
   Toolkit& toolkit = platform.toolkit;
   const WindowHandle browser = windows.FindTopLevelWindowByTitles(kGameWindowTitles);
@@ -42,33 +44,74 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
   }
   const WindowHandle render = windows.FindChildWindow(browser, kRenderAreaClass);
   if (render == 0) {
-    ShowStatusOnce(toolkit, "No child found");
+    ShowStatusOnce(toolkit, kNoChildStatus);
     return std::nullopt;
   }
-  const std::optional<Rect> outer = windows.WindowRect(browser);
-  const std::optional<Rect> area = windows.WindowRect(render);
-  if (!outer || !area) {  // closed since it was found
-    ShowStatusOnce(toolkit, kGameNotFoundStatus);
+  std::optional<GameMeasure> measure = Measure(windows, browser, render);
+  if (!measure) ShowStatusOnce(toolkit, kGameNotFoundStatus);  // closed since it was found
+  return measure;
+}
+
+// Changes the browser's outer size by exactly the render area's error; the
+// browser keeps its place. A window just restored or still being sized by
+// its user reports rectangles that are no longer true a moment later, so
+// the sizes are taken again after the settle pause, and the browser is
+// resized only when they still stand. One that does not take the size it
+// is given (maximised, snapped, held to a minimum) is tried kResizeTries
+// times, then left alone until its sizes change.
+void FitBrowser(DriverState& state, const Platform& platform, const GameMeasure& measure) {
+  Toolkit& toolkit = platform.toolkit;
+  if (state.SizeRefused == SizesOf(measure)) {
+    ShowStatusOnce(toolkit, kBrowserWontResizeStatus);
+    return;
+  }
+  state.SizeRefused.reset();
+  Pause(toolkit, platform.clock, kResizeSettleMs);
+  WindowManager& windows = platform.windows;
+  const WindowHandle render = windows.FindChildWindow(measure.browser, kRenderAreaClass);
+  if (Measure(windows, measure.browser, render) != measure) return;  // still changing: the next tick looks again
+  if (state.ResizeTries >= kResizeTries) {
+    state.ResizeTries = 0;
+    state.SizeRefused = SizesOf(measure);
+    ShowStatusOnce(toolkit, kBrowserWontResizeStatus);
+    return;
+  }
+  toolkit.SetLabelText(Label::lblInfo, kResizingStatus);
+  const std::int64_t width = measure.outer.Width() - (measure.area.Width() - kGameArea.width);
+  const std::int64_t height = measure.outer.Height() - (measure.area.Height() - kGameArea.height);
+  if (FitsInt32(width) && FitsInt32(height)) {
+    windows.ResizeWindow(measure.browser, {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)});
+  }
+  ++state.ResizeTries;
+  Pause(toolkit, platform.clock, kResizeSettleMs);
+}
+
+}  // namespace
+
+std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
+  const std::optional<GameMeasure> measure = FindAndMeasure(platform);
+  if (!measure) return std::nullopt;
+  if (!RightSize(measure->area)) {
+    FitBrowser(state, platform, *measure);
     return std::nullopt;
   }
-  if (area->Width() != kGameArea.width || area->Height() != kGameArea.height) {
-    ResizeBrowser(platform, browser, *outer, *area);
-    return std::nullopt;
-  }
-  state.GameOriginX = area->left;
-  state.GameOriginY = area->top;
+  state.ResizeTries = 0;
+  state.SizeRefused.reset();
+  const Rect& area = measure->area;
+  state.GameOriginX = area.left;
+  state.GameOriginY = area.top;
   // One monitor must hold the whole area: across two, they may differ in
   // scale, and beside every monitor nothing can be read or clicked.
-  const std::optional<Monitor> monitor = MonitorHolding(platform.screen.Monitors(), *area);
+  const std::optional<Monitor> monitor = MonitorHolding(platform.screen.Monitors(), area);
   if (!monitor) {
-    ShowStatusOnce(toolkit, kGameOffScreenStatus);
+    ShowStatusOnce(platform.toolkit, kGameOffScreenStatus);
     return std::nullopt;
   }
-  if (!CornersInView(windows, render, *area)) {
-    ShowStatusOnce(toolkit, kCornerHiddenStatus);
+  if (!CornersInView(platform.windows, measure->render, area)) {
+    ShowStatusOnce(platform.toolkit, kCornerHiddenStatus);
     return std::nullopt;
   }
-  return GameWindow{browser, render, *area, *monitor};
+  return GameWindow{measure->browser, measure->render, area, *monitor};
 }
 
 }  // namespace gw

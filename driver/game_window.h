@@ -13,11 +13,14 @@
 namespace gw {
 
 inline constexpr std::int32_t kResizeSettleMs = 500;
+// Resizes in a row that may leave the render area at the wrong size before
+// the browser is taken to refuse its size.
+inline constexpr int kResizeTries = 3;
 
 // The game's windows and render area when the game can be played this tick.
 // Records the game origin once the area has the right size. Otherwise shows
-// why in the status line (resizing the browser when its size is off) and
-// gives nothing.
+// why in the status line (resizing the browser when its size is off and
+// stands still) and gives nothing.
 std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform);
 
 }  // namespace gw

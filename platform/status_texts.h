@@ -10,6 +10,10 @@ inline constexpr std::string_view kPausedStatus = "Paused";
 inline constexpr std::string_view kResizingStatus = "Resizing browser";
 inline constexpr std::string_view kGameNotFoundStatus = "Game not found";
 inline constexpr std::string_view kGameMinimizedStatus = "Game minimized";
+// The browser window has no render area.
+inline constexpr std::string_view kNoChildStatus = "No child found";
+// The browser kept another size after a few resizes, until its size changes.
+inline constexpr std::string_view kBrowserWontResizeStatus = "Browser won't resize";
 inline constexpr std::string_view kCornerHiddenStatus = "Corner hidden";
 // The game area is not wholly on one monitor.
 inline constexpr std::string_view kGameOffScreenStatus = "Game off screen";

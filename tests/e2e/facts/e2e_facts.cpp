@@ -101,6 +101,7 @@ std::string Facts() {
   j += "  \"statuses\": {\"ready\": " + Quoted(gw::kReadyStatus) + ", \"paused\": " + Quoted(gw::kPausedStatus) +
        ", \"resizing\": " + Quoted(gw::kResizingStatus) + ", \"game_not_found\": " + Quoted(gw::kGameNotFoundStatus) +
        ", \"game_minimized\": " + Quoted(gw::kGameMinimizedStatus) +
+       ", \"browser_wont_resize\": " + Quoted(gw::kBrowserWontResizeStatus) +
        ", \"corner_hidden\": " + Quoted(gw::kCornerHiddenStatus) +
        ", \"game_off_screen\": " + Quoted(gw::kGameOffScreenStatus) +
        ", \"picture_saved\": " + Quoted(gw::kPictureSavedStatus) + ", \"saved_suffix\": " + Quoted(gw::kSavedSuffix) +
