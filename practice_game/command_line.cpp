@@ -40,10 +40,19 @@ std::optional<int> Zoom(std::string_view text) {
   return static_cast<int>(*value);
 }
 
-std::optional<int> StaleFrame(std::string_view text) {
+// Milliseconds and pixels alike.
+std::optional<int> UpTo10000(std::string_view text) {
   const std::optional<std::uint64_t> value = Seed(text);
   if (!value || *value > 10000) return std::nullopt;
   return static_cast<int>(*value);
+}
+
+void ReadUpTo10000(std::string_view option, std::string_view value, const char* unit, int& into, std::string& error) {
+  const auto number = UpTo10000(value);
+  if (number)
+    into = *number;
+  else
+    error = std::string(option) + " takes whole " + unit + " from 0 to 10000";
 }
 
 }  // namespace
@@ -80,11 +89,11 @@ CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
       else
         parse.error = "--zoom takes a whole percentage from 100 to 400";
     } else if (option == "--stale-frame") {
-      const auto ms = StaleFrame(value);
-      if (ms)
-        parse.line.staleFrameMs = *ms;
-      else
-        parse.error = "--stale-frame takes whole milliseconds from 0 to 10000";
+      ReadUpTo10000(option, value, "milliseconds", parse.line.staleFrameMs, parse.error);
+    } else if (option == "--restore-unsettled") {
+      ReadUpTo10000(option, value, "milliseconds", parse.line.restoreUnsettledMs, parse.error);
+    } else if (option == "--min-width") {
+      ReadUpTo10000(option, value, "pixels", parse.line.minimumWidth, parse.error);
     } else {
       parse.error = "unknown option " + std::string(option);
     }

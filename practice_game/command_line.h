@@ -15,6 +15,14 @@
 //                      as it was before for MS milliseconds (0 to 10000,
 //                      default 0), as a window that has not repainted yet;
 //                      clicks meanwhile go to the page as it now is
+//   --restore-unsettled MS
+//                      after a restore from minimised, stands at a smaller
+//                      size for MS milliseconds (0 to 10000, default 0)
+//                      before it takes its own size back, as a window that
+//                      is still being restored
+//   --min-width PX     the window may not be made narrower than PX pixels
+//                      (0 to 10000, default 0: no minimum), as a browser that
+//                      refuses a size it is given
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +38,8 @@ struct CommandLine {
   std::string summaryPath;  // empty: no summary file
   int zoomPercent = 100;
   int staleFrameMs = 0;
+  int restoreUnsettledMs = 0;
+  int minimumWidth = 0;
 };
 
 struct CommandLineParse {

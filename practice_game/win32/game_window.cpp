@@ -1,5 +1,6 @@
 #include "practice_game/win32/game_window.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@ const win32::WindowClass kFrameClass{"GemwrightPracticeGame", 0, reinterpret_cas
 constexpr win32::WindowClass kPageClass{kRenderAreaClass, CS_OWNDC};
 constexpr UINT_PTR kClockTimer = 1;
 constexpr UINT_PTR kFreshFrameTimer = 2;
+constexpr UINT_PTR kSettleTimer = 3;
 constexpr UINT kClockMilliseconds = 50;
 constexpr int kSummaryCommand = 100;
 // Posting this message to the window writes the summary file.
@@ -26,25 +28,27 @@ constexpr UINT kSummaryRequest = WM_APP + 1;
 constexpr UINT kPageRendered = WM_APP + 2;
 // Posted to the window: the game puts up a notice now (for tests).
 constexpr UINT kNoticeRequest = WM_APP + 3;
+// Posted by a restore from minimised: the window stands unsettled a while.
+constexpr UINT kUnsettleRequest = WM_APP + 4;
 
 COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-GameWindow::GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs)
-    : game_(game), summaryPath_(std::move(summaryPath)), zoomPercent_(zoomPercent), staleFrameMs_(staleFrameMs) {}
+GameWindow::GameWindow(PracticeGame& game, CommandLine line) : game_(game), line_(std::move(line)) {}
 
 void GameWindow::Create(int show) {
   // Sized so that the page shows whole; the program may resize it anyway.
   RECT outer{0, 0, kGameArea.width, kGameArea.height + kToolbarHeight};
   AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
-  frame_ = win32::MakeWindowOrEnd(kFrameClass,
-                                  {"the game's window",
-                                   kGameWindowTitles[0],
-                                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                   0,
-                                   {40, 40, 40 + outer.right - outer.left, 40 + outer.bottom - outer.top}},
-                                  frameHandler_);
+  frame_ = win32::MakeWindowOrEnd(
+      kFrameClass,
+      {"the game's window",
+       kGameWindowTitles[0],
+       WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+       0,
+       {40, 40, 40 + std::max<int>(outer.right - outer.left, line_.minimumWidth), 40 + outer.bottom - outer.top}},
+      frameHandler_);
   page_ = win32::MakeWindowOrEnd(kPageClass,
                                  {"the game's page",
                                   "",
@@ -67,21 +71,24 @@ void GameWindow::Create(int show) {
 }
 
 void GameWindow::WriteSummary() const {
-  if (summaryPath_.empty()) return;
+  if (line_.summaryPath.empty()) return;
   const std::string json = SummaryJson(game_) + "\n";
   const std::optional<SafeWriteFailure> failure =
-      WriteFileSafely(summaryPath_, [&json](const ByteWriter& write) { return write(json); });
-  if (failure) ReportProblem("cannot write the summary " + summaryPath_ + ": " + failure->reason);
+      WriteFileSafely(line_.summaryPath, [&json](const ByteWriter& write) { return write(json); });
+  if (failure) ReportProblem("cannot write the summary " + line_.summaryPath + ": " + failure->reason);
 }
 
 LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: {
-      // Back from minimised, the page may go on showing its old frame a while.
-      if (minimized_ && wParam != SIZE_MINIMIZED && staleFrameMs_ > 0) {
+      // Back from minimised, the page may go on showing its old frame a
+      // while, and the window may stand at another size a while.
+      if (minimized_ && wParam != SIZE_MINIMIZED && line_.staleFrameMs > 0) {
         showingStaleFrame_ = true;
-        SetTimer(page_, kFreshFrameTimer, static_cast<UINT>(staleFrameMs_), nullptr);
+        SetTimer(page_, kFreshFrameTimer, static_cast<UINT>(line_.staleFrameMs), nullptr);
       }
+      if (minimized_ && wParam != SIZE_MINIMIZED && line_.restoreUnsettledMs > 0)
+        PostMessageW(window, kUnsettleRequest, 0, 0);
       minimized_ = wParam == SIZE_MINIMIZED;
       // The render child takes the whole client area below the toolbar, as a
       // browser's does.
@@ -108,6 +115,23 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case kSummaryRequest:
       WriteSummary();
       return 0;
+    case kUnsettleRequest:
+      StandUnsettled();
+      return 0;
+    case WM_TIMER:
+      // Minimised again meanwhile, it settles at a later tick of the timer.
+      if (wParam == kSettleTimer && !IsIconic(window)) {
+        KillTimer(window, kSettleTimer);
+        settling_ = false;
+        SetWindowPos(window, nullptr, 0, 0, settledRect_.right - settledRect_.left,
+                     settledRect_.bottom - settledRect_.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      return 0;
+    case WM_GETMINMAXINFO:
+      // Windows holds every resize of the window, the program's included, to
+      // this minimum, as it does a browser's.
+      if (line_.minimumWidth > 0) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize.x = line_.minimumWidth;
+      return 0;
     case kNoticeRequest:
       game_.PutUpNotice();
       PageChanged();
@@ -125,8 +149,8 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_LBUTTONDOWN:
       SetCapture(window);
-      game_.Click({static_cast<short>(LOWORD(lParam)) * 100 / zoomPercent_,
-                   static_cast<short>(HIWORD(lParam)) * 100 / zoomPercent_});
+      game_.Click({static_cast<short>(LOWORD(lParam)) * 100 / line_.zoomPercent,
+                   static_cast<short>(HIWORD(lParam)) * 100 / line_.zoomPercent});
       PageChanged();
       return 0;
     case WM_LBUTTONUP:
@@ -149,7 +173,7 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
     case kPageRendered:
       // A page that may show its old frame after a restore keeps it while minimised.
-      if (showingStaleFrame_ || (minimized_ && staleFrameMs_ > 0)) return 0;
+      if (showingStaleFrame_ || (minimized_ && line_.staleFrameMs > 0)) return 0;
       pixels_ = renderer_->Latest();
       InvalidateRect(page_, nullptr, FALSE);
       return 0;
@@ -169,6 +193,16 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 void GameWindow::PageChanged() { renderer_->Request(game_.Page()); }
 
+// Two thirds of its size, until the settle timer gives its size back.
+void GameWindow::StandUnsettled() {
+  if (settling_ || IsIconic(frame_) || !GetWindowRect(frame_, &settledRect_)) return;
+  settling_ = true;
+  const int width = settledRect_.right - settledRect_.left;
+  const int height = settledRect_.bottom - settledRect_.top;
+  SetWindowPos(frame_, nullptr, 0, 0, width * 2 / 3, height * 2 / 3, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetTimer(frame_, kSettleTimer, static_cast<UINT>(line_.restoreUnsettledMs), nullptr);
+}
+
 void GameWindow::PaintPage(HDC dc) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -177,13 +211,13 @@ void GameWindow::PaintPage(HDC dc) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  if (!pixels_.empty() && zoomPercent_ == 100) {
+  if (!pixels_.empty() && line_.zoomPercent == 100) {
     SetDIBitsToDevice(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, 0, kGameArea.height, pixels_.data(), &info,
                       DIB_RGB_COLORS);
   } else if (!pixels_.empty()) {
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, kGameArea.width * 100 / zoomPercent_,
-                  kGameArea.height * 100 / zoomPercent_, pixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, 0, 0, kGameArea.width, kGameArea.height, 0, 0, kGameArea.width * 100 / line_.zoomPercent,
+                  kGameArea.height * 100 / line_.zoomPercent, pixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
   }
   // Beyond the page the render area is blank, as a browser's is.
   RECT client;

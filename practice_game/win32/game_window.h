@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win32/window_class.h"
+#include "practice_game/command_line.h"
 #include "practice_game/practice_game.h"
 #include "practice_game/win32/page_renderer.h"
 
@@ -18,9 +19,9 @@ constexpr int kToolbarHeight = 64;
 
 class GameWindow {
  public:
-  // `zoomPercent`: the page is drawn that much larger, from its top-left.
-  // `staleFrameMs`: how long the page shows its old frame after a restore.
-  GameWindow(PracticeGame& game, std::string summaryPath, int zoomPercent, int staleFrameMs);
+  // The window behaves as the command line asks: its zoom, its summary file
+  // and the ways it may misbehave after a restore or when resized.
+  GameWindow(PracticeGame& game, CommandLine line);
   // Creates and shows the window; the program ends when Windows refuses it.
   void Create(int show);
   void WriteSummary() const;
@@ -31,14 +32,15 @@ class GameWindow {
   void PaintToolbar(HDC dc, int width) const;
   void PaintPage(HDC dc);
   void PageChanged();
+  void StandUnsettled();
 
   win32::MemberHandler<GameWindow, &GameWindow::OnFrame> frameHandler_{*this};
   win32::MemberHandler<GameWindow, &GameWindow::OnPage> pageHandler_{*this};
   PracticeGame& game_;
-  std::string summaryPath_;
-  int zoomPercent_;
-  int staleFrameMs_;
+  CommandLine line_;
   bool minimized_ = false;
+  bool settling_ = false;
+  RECT settledRect_{};  // the size an unsettled restore takes back
   bool showingStaleFrame_ = false;
   HWND frame_ = nullptr;
   HWND page_ = nullptr;

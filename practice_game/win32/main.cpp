@@ -51,7 +51,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   // One screen pixel for one page pixel, whatever the display's scaling.
   SetProcessDPIAware();
   PracticeGame game(std::move(options));
-  GameWindow window(game, parse.line.summaryPath, parse.line.zoomPercent, parse.line.staleFrameMs);
+  GameWindow window(game, parse.line);
   window.Create(show);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

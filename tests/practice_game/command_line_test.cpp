@@ -19,11 +19,14 @@ TEST(CommandLine, DefaultsToSeedOneWithTheSchedule) {
   EXPECT_EQ(parse.line.summaryPath, "");
   EXPECT_EQ(parse.line.zoomPercent, 100);
   EXPECT_EQ(parse.line.staleFrameMs, 0);
+  EXPECT_EQ(parse.line.restoreUnsettledMs, 0);
+  EXPECT_EQ(parse.line.minimumWidth, 0);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-  const CommandLineParse parse = Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt",
-                                        "--summary", "out.json", "--zoom", "150", "--stale-frame", "10000"});
+  const CommandLineParse parse =
+      Parse({"--seed", "18446744073709551615", "--schedule", "0.25", "--script", "s.txt", "--summary", "out.json",
+             "--zoom", "150", "--stale-frame", "10000", "--restore-unsettled", "400", "--min-width", "0"});
   EXPECT_EQ(parse.error, "");
   EXPECT_EQ(parse.line.seed, 18446744073709551615u);
   EXPECT_DOUBLE_EQ(parse.line.screenRate, 0.25);
@@ -31,6 +34,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(parse.line.summaryPath, "out.json");
   EXPECT_EQ(parse.line.zoomPercent, 150);
   EXPECT_EQ(parse.line.staleFrameMs, 10000);
+  EXPECT_EQ(parse.line.restoreUnsettledMs, 400);
+  EXPECT_EQ(parse.line.minimumWidth, 0);
 }
 
 TEST(CommandLine, ScheduleWords) {
@@ -58,6 +63,8 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
       {{"--zoom", "150%"}, "--zoom takes a whole percentage from 100 to 400"},
       {{"--stale-frame", "10001"}, "--stale-frame takes whole milliseconds from 0 to 10000"},
       {{"--stale-frame", "-1"}, "--stale-frame takes whole milliseconds from 0 to 10000"},
+      {{"--restore-unsettled", "10001"}, "--restore-unsettled takes whole milliseconds from 0 to 10000"},
+      {{"--min-width", "1e3"}, "--min-width takes whole pixels from 0 to 10000"},
       {{"--fast", "yes"}, "unknown option --fast"},
   };
   for (const BadLine& c : cases) EXPECT_EQ(Parse(c.arguments).error, c.error) << c.arguments.front();
