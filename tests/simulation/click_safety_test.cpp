@@ -3,7 +3,7 @@
 // from the screen, on the button or cell that copy showed, never while
 // stopped or snoozing or with a corner covered at the copy, never while the
 // user holds a mouse button nor within a second of the user's move or
-// button, a swap's second click no more than its first, and never more than
+// button (a swap's second click as well as its first), and never more than
 // two in one turn.
 #include <gtest/gtest.h>
 
@@ -108,14 +108,15 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
     total.swapsMade += run.figures.swapsMade;
     total.dialoguesDismissed += run.figures.dialoguesDismissed;
     std::printf(
-        "seed %llu: %lld turns, %lld clicks (%lld first, %lld second), %d made after the game moved or was "
-        "covered, %d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
+        "seed %llu: %lld turns, %lld clicks (%lld first, %lld second), %lld swaps, %d made after the game moved "
+        "or was covered, %d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
         "times; clicks while a button was held: %d, within %d ms of the user's move or button: %d first, "
         "%d second\n",
         static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
         static_cast<long long>(run.figures.clicks), static_cast<long long>(run.figures.firstClicks),
-        static_cast<long long>(run.figures.secondClicks), run.clickTimeBreaches, run.leftovers, run.mouseMoves,
-        run.buttonHolds, run.whileButtonHeld, kMouseStillMs, run.firstSoonAfterMouseUse, run.secondSoonAfterMouseUse);
+        static_cast<long long>(run.figures.secondClicks), static_cast<long long>(run.figures.swapsMade),
+        run.clickTimeBreaches, run.leftovers, run.mouseMoves, run.buttonHolds, run.whileButtonHeld, kMouseStillMs,
+        run.firstSoonAfterMouseUse, run.secondSoonAfterMouseUse);
   }
   std::printf(
       "%lld turns simulated, %lld clicks checked: %lld first, %lld second (%lld swaps, %lld dialogues "
@@ -138,7 +139,7 @@ TEST(ClickSafety, NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
 
 // The user's own mouse: no click while a button is held down, nor within a
 // second of the user moving the pointer or using a button, wherever the hand
-// was; a swap's second click no more than its first.
+// was: a swap's second click as well as its first.
 TEST(ClickSafety, NoClickUnderTheUsersHand) {
   const std::vector<ChaosRun>& runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
