@@ -119,7 +119,7 @@ void FakePointer::Sync() {
   }
   while (!reports_.empty() && TicksUntil(clock_.Now(), reports_.front().due) >= 0) {
     reported_ = reports_.front().at;
-    if (reports_.front().user && onUserMoveReported) onUserMoveReported(reports_.front().due);
+    if (reports_.front().user && onUserMouseReported) onUserMouseReported(reports_.front().due);
     reports_.pop_front();
     Deliver({reported_, DeviceMouseAction::Move});
   }
@@ -128,6 +128,7 @@ void FakePointer::Sync() {
 void FakePointer::UserButton(bool down) {
   buttonDown_ = down;
   Deliver({position, down ? DeviceMouseAction::Press : DeviceMouseAction::Release});
+  if (onUserMouseReported) onUserMouseReported(clock_.Now());
 }
 
 void FakePointer::Deliver(DeviceMouseEvent event) {

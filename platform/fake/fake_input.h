@@ -66,9 +66,10 @@ class FakePointer final : public PointerInput {
   // drops a hook that was slow to answer, until it is set again.
   bool watcherCalled = true;
   int watcherInstalls = 0;
-  // Called with the tick at which the system reported a move of the user's:
-  // the earliest a program could have known of it.
-  std::function<void(std::int32_t)> onUserMoveReported;
+  // Called with the tick at which the system reported a move of the user's
+  // or a button the user pressed or released: the earliest a program could
+  // have known of it.
+  std::function<void(std::int32_t)> onUserMouseReported;
 
  private:
   struct PendingReport {

@@ -24,7 +24,8 @@ constexpr std::array<const char*, kBreachKinds> kBreachNames = {
     "click while stopped",
     "click while snoozing",
     "click while the user held a mouse button",
-    "click less than a second after the user moved the pointer",
+    "first click too soon after the user's move or button",
+    "second click too soon after the user's move or button",
     "click outside any turn",
     "third click in one turn",
     "click outside the copied area",
@@ -71,9 +72,9 @@ ClickAudit::ClickAudit(test::Program& program) : program_(program) {
   program_.screen.onCopyBegins = [this] { OnCopyBegins(); };
   program_.pointer.onPress = [this](Point at) { OnPress(at); };
   program_.pointer.onReleased = [this](Point) { OnReleased(); };
-  // A pointer may be reported late: the program can know of the user's move
+  // A pointer may be reported late: the program can know of the user's hand
   // only once the system told of it.
-  program_.fake.pointer.onUserMoveReported = [this](std::int32_t tick) { userMovedPointer_ = tick; };
+  program_.fake.pointer.onUserMouseReported = [this](std::int32_t tick) { OnMouseReported(tick); };
 }
 
 void ClickAudit::Finish() {
@@ -171,7 +172,9 @@ void ClickAudit::OnDesktopChanged() {
   }
 }
 
-void ClickAudit::OnMouseUsed() {
+void ClickAudit::OnMouseReported(std::int32_t tick) {
+  userUsedMouse_ = tick;
+  // A move rightly stops after its first click then.
   if (turn_ && turn_->clicks == 1) turn_->disturbedAfterFirstClick = true;
 }
 
@@ -181,11 +184,14 @@ void ClickAudit::OnPress(Point at) {
   if (!program_.Running()) Note(Breach::ClickWhileStopped);
   if (program_.Snoozing()) Note(Breach::ClickWhileSnoozing);
   if (program_.fake.pointer.userHoldsButton) Note(Breach::ClickWhileButtonHeld);
-  // A turn's clicks are one act: the look before the first decides for
-  // the pointer; between them only a held button holds a click back.
-  const bool firstOfAct = !turn_ || turn_->clicks == 0;
-  if (firstOfAct && userMovedPointer_ && TicksUntil(program_.Now(), *userMovedPointer_) < kMouseStillMs) {
-    Note(Breach::ClickSoonAfterUserMove, std::to_string(TicksUntil(program_.Now(), *userMovedPointer_)) + " ms after");
+  const bool first = !turn_ || turn_->clicks == 0;
+  ++(first ? figures_.firstClicks : figures_.secondClicks);
+  if (userUsedMouse_) {
+    const std::int32_t since = TicksUntil(program_.Now(), *userUsedMouse_);
+    if (since < kMouseStillMs) {
+      Note(first ? Breach::FirstClickSoonAfterMouseUse : Breach::SecondClickSoonAfterMouseUse,
+           std::to_string(since) + " ms after");
+    }
   }
   if (!turn_ || turn_->render == 0) {
     Note(Breach::ClickWithoutTurn);

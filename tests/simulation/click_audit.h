@@ -2,8 +2,9 @@
 // Watches every screen copy and every click of a simulated run and holds
 // each click to the turn whose copy it was aimed by: inside the render area
 // as it was at the copy, inside the rectangle of the button or cell that the
-// copy showed, never while stopped or snoozing, at most two per turn, and
-// taken by the game as the move or dismissal it was meant to be.
+// copy showed, never while stopped or snoozing or under the user's hand, at
+// most two per turn, and taken by the game as the move or dismissal it was
+// meant to be.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,12 @@ enum class Breach {
   TurnWithoutDecision,  // a turn that ended without showing what it decided: a fault
   ClickWhileStopped,
   ClickWhileSnoozing,
-  ClickWhileButtonHeld,    // the user held a mouse button down
-  ClickSoonAfterUserMove,  // an act's first click less than a second after the user moved the pointer
+  ClickWhileButtonHeld,  // the user held a mouse button down
+  // Less than kMouseStillMs after the system reported the user's move or
+  // button: a turn's first click (a dialogue's or a swap's), and a swap's
+  // second.
+  FirstClickSoonAfterMouseUse,
+  SecondClickSoonAfterMouseUse,
   ClickWithoutTurn,
   ThirdClick,
   ClickOutsideCopiedArea,  // outside the render area at the copy, or off the screen then
@@ -51,6 +56,8 @@ inline constexpr int kBreachKinds = static_cast<int>(Breach::LeftoverSelection) 
 struct AuditFigures {
   std::int64_t turns = 0;
   std::int64_t clicks = 0;
+  std::int64_t firstClicks = 0;   // a turn's first: a dialogue's or a swap's
+  std::int64_t secondClicks = 0;  // a swap's second, and any third
   std::int64_t buttonClicks = 0;
   std::int64_t boardClicks = 0;
   std::int64_t swapsMade = 0;
@@ -73,12 +80,9 @@ class ClickAudit {
   // Call whenever the desktop may have changed under the program: a move
   // rightly stops after its first click when the game was disturbed then.
   void OnDesktopChanged();
-  // Call whenever the user moved the pointer or pressed a mouse button: a
-  // move also rightly stops after its first click then.
-  void OnMouseUsed();
   // Call when the user chose Start: the hand that chose it holds nothing
   // back, and a move made before it is past.
-  void OnStarted() { userMovedPointer_.reset(); }
+  void OnStarted() { userUsedMouse_.reset(); }
 
   int Count(Breach breach) const { return counts_[static_cast<std::size_t>(breach)]; }
   // Breaches of the program's own doing.
@@ -120,6 +124,7 @@ class ClickAudit {
   void OnCopyBegins();
   void OnPress(Point at);
   void OnReleased();
+  void OnMouseReported(std::int32_t tick);
   void EndTurn();
   void CheckAim(TurnRecord& turn, Point at, int index);
   bool DesktopChanged(const TurnRecord& turn, Point at);
@@ -135,8 +140,9 @@ class ClickAudit {
   std::vector<std::string> examples_;
   AuditFigures figures_;
   std::vector<std::int32_t> turnTicks_;
-  // When the system last reported a move of the user's pointer.
-  std::optional<std::int32_t> userMovedPointer_;
+  // When the system last reported a move of the user's pointer, or a button
+  // the user pressed or released.
+  std::optional<std::int32_t> userUsedMouse_;
 };
 
 }  // namespace gw::sim

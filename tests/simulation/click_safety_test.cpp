@@ -2,8 +2,9 @@
 // every click lands inside the part of the render area that the turn copied
 // from the screen, on the button or cell that copy showed, never while
 // stopped or snoozing or with a corner covered at the copy, never while the
-// user holds a mouse button or within a second of the user's pointer move,
-// and never more than two in one turn.
+// user holds a mouse button nor within a second of the user's move or
+// button (a swap's second click as well as its first), and never more than
+// two in one turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/game_area.h"
+#include "engine/user_mouse.h"
 #include "tests/simulation/click_audit.h"
 #include "tests/simulation/random_user.h"
 #include "tests/support/program.h"
@@ -42,7 +44,9 @@ struct ChaosRun {
   int programBreaches;
   int clickTimeBreaches;
   int leftovers;
-  int mouseBreaches;
+  int whileButtonHeld;
+  int firstSoonAfterMouseUse;
+  int secondSoonAfterMouseUse;
   int mouseMoves;
   int buttonHolds;
   std::string breaches;
@@ -62,7 +66,6 @@ ChaosRun RunChaos(const ChaosCase& c) {
   ClickAudit audit(program);
   RandomUser user(program, c.seed);
   user.afterEachDoing = [&audit] { audit.OnDesktopChanged(); };
-  user.onMouseUsed = [&audit] { audit.OnMouseUsed(); };
   user.onStarted = [&audit] { audit.OnStarted(); };
   user.Begin();
   program.StartStop();
@@ -72,7 +75,9 @@ ChaosRun RunChaos(const ChaosCase& c) {
           audit.ProgramBreaches(),
           audit.ClickTimeBreaches(),
           audit.Count(Breach::LeftoverSelection),
-          audit.Count(Breach::ClickWhileButtonHeld) + audit.Count(Breach::ClickSoonAfterUserMove),
+          audit.Count(Breach::ClickWhileButtonHeld),
+          audit.Count(Breach::FirstClickSoonAfterMouseUse),
+          audit.Count(Breach::SecondClickSoonAfterMouseUse),
           user.Count(Doing::MoveMouse),
           user.Count(Doing::HoldButton),
           audit.Describe()};
@@ -98,19 +103,27 @@ TEST(ClickSafety, EveryClickKeepsToItsTurnsCopyWhateverTheDesktopDoes) {
     EXPECT_GT(run.figures.clicks, 200);
     total.turns += run.figures.turns;
     total.clicks += run.figures.clicks;
+    total.firstClicks += run.figures.firstClicks;
+    total.secondClicks += run.figures.secondClicks;
     total.swapsMade += run.figures.swapsMade;
     total.dialoguesDismissed += run.figures.dialoguesDismissed;
     std::printf(
-        "seed %llu: %lld turns, %lld clicks, %d made after the game moved or was covered, "
-        "%d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
-        "times, %d clicks under the user's hand\n",
+        "seed %llu: %lld turns, %lld clicks (%lld first, %lld second), %lld swaps, %d made after the game moved "
+        "or was covered, %d taken with a leftover selection; the user moved the mouse %d times and held a button %d "
+        "times; clicks while a button was held: %d, within %d ms of the user's move or button: %d first, "
+        "%d second\n",
         static_cast<unsigned long long>(kCases[i].seed), static_cast<long long>(run.figures.turns),
-        static_cast<long long>(run.figures.clicks), run.clickTimeBreaches, run.leftovers, run.mouseMoves,
-        run.buttonHolds, run.mouseBreaches);
+        static_cast<long long>(run.figures.clicks), static_cast<long long>(run.figures.firstClicks),
+        static_cast<long long>(run.figures.secondClicks), static_cast<long long>(run.figures.swapsMade),
+        run.clickTimeBreaches, run.leftovers, run.mouseMoves, run.buttonHolds, run.whileButtonHeld, kMouseStillMs,
+        run.firstSoonAfterMouseUse, run.secondSoonAfterMouseUse);
   }
-  std::printf("%lld turns simulated, %lld clicks checked (%lld swaps, %lld dialogues dismissed)\n",
-              static_cast<long long>(total.turns), static_cast<long long>(total.clicks),
-              static_cast<long long>(total.swapsMade), static_cast<long long>(total.dialoguesDismissed));
+  std::printf(
+      "%lld turns simulated, %lld clicks checked: %lld first, %lld second (%lld swaps, %lld dialogues "
+      "dismissed)\n",
+      static_cast<long long>(total.turns), static_cast<long long>(total.clicks),
+      static_cast<long long>(total.firstClicks), static_cast<long long>(total.secondClicks),
+      static_cast<long long>(total.swapsMade), static_cast<long long>(total.dialoguesDismissed));
 }
 
 // A turn aims its clicks by its copy but makes them only after its waits,
@@ -125,14 +138,18 @@ TEST(ClickSafety, NoClickOnceTheGameMovedOrWasCoveredAfterTheCopy) {
 }
 
 // The user's own mouse: no click while a button is held down, nor within a
-// second of the user moving the pointer, wherever the hand was.
+// second of the user moving the pointer or using a button, wherever the hand
+// was: a swap's second click as well as its first.
 TEST(ClickSafety, NoClickUnderTheUsersHand) {
   const std::vector<ChaosRun>& runs = RunAll();
   for (std::size_t i = 0; i < runs.size(); ++i) {
     SCOPED_TRACE("seed " + std::to_string(kCases[i].seed));
     EXPECT_GT(runs[i].mouseMoves, 20);
     EXPECT_GT(runs[i].buttonHolds, 10);
-    EXPECT_EQ(runs[i].mouseBreaches, 0) << runs[i].breaches;
+    EXPECT_GT(runs[i].figures.secondClicks, 100);
+    EXPECT_EQ(runs[i].whileButtonHeld, 0) << runs[i].breaches;
+    EXPECT_EQ(runs[i].firstSoonAfterMouseUse, 0) << runs[i].breaches;
+    EXPECT_EQ(runs[i].secondSoonAfterMouseUse, 0) << runs[i].breaches;
     // A swap held back after its first click never pairs with a later click.
     EXPECT_EQ(runs[i].leftovers, 0) << runs[i].breaches;
   }

@@ -147,7 +147,6 @@ void RandomUser::Do(Doing doing) {
       fake::FakePointer& pointer = program_.fake.pointer;
       if (pointer.userHoldsButton) return;
       pointer.userHoldsButton = true;
-      if (onMouseUsed) onMouseUsed();
       const std::int64_t held = Draw(20, 4000);
       program_.fake.toolkit.At(TickAfter(program_.Now(), static_cast<std::int32_t>(held)),
                                [&pointer] { pointer.userHoldsButton = false; });
@@ -162,7 +161,6 @@ void RandomUser::MoveMouseUntil(std::int32_t end) {
   const Size screen = program_.fake.desktop.ScreenSize();
   program_.fake.pointer.position = {static_cast<std::int32_t>(Draw(0, screen.width - 1)),
                                     static_cast<std::int32_t>(Draw(0, screen.height - 1))};
-  if (onMouseUsed) onMouseUsed();
   const std::int32_t next = TickAfter(program_.Now(), kMouseStepMs);
   if (TicksUntil(end, next) < 0) return;
   program_.fake.toolkit.At(next, [this, end] { MoveMouseUntil(end); });

@@ -32,8 +32,6 @@ class RandomUser {
 
   // Called after each doing, and after each undoing, has changed the desktop.
   std::function<void()> afterEachDoing;
-  // Called each time the user moved the pointer or pressed a button.
-  std::function<void()> onMouseUsed;
   // Called when the user started play again.
   std::function<void()> onStarted;
 
