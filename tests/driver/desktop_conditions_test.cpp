@@ -3,7 +3,9 @@
 // and the user's own hand on the mouse.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "driver/game_identity.h"
 #include "driver/play_driver.h"
 #include "engine/screen_checks.h"
+#include "engine/user_mouse.h"
+#include "platform/device_events.h"
+#include "platform/main_window_design.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
 
@@ -343,6 +348,61 @@ TEST_F(DesktopTest, MouseInUseIsWrittenOnce) {
   const std::size_t writes = fake.toolkit.infoWrites.size();
   program.Run(1000);
   EXPECT_EQ(fake.toolkit.infoWrites.size(), writes);
+}
+
+// The system drops the device watcher while play goes on clicking, sooner
+// than kWatcherAnswerMs after each click. It is put back at the first look
+// kWatcherAnswerMs after the first click it missed, however often the
+// program clicks meanwhile; then a button the user holds holds play, also
+// when the program's release of its click hid it from the system's state.
+TEST(DroppedWatcher, IsPutBackInTimeWhilePlayKeepsClicking) {
+  const auto tickMs = static_cast<std::int32_t>(kTimers[static_cast<std::size_t>(Timer::Timer1)].intervalMs);
+  for (const int speed : {100, 80, 60}) {
+    SCOPED_TRACE("Speed " + std::to_string(speed));
+    test::Program program(test::Program::SettingsFile({speed, 0, 0}));
+    fake::FakePointer& pointer = program.fake.pointer;
+    test::GamePage page(program.fake.desktop, kOrigin);
+    page.Show(kOkay);
+    program.Choose(MenuItem::mnuStart);
+    program.Run(5000);
+    ASSERT_GE(pointer.Clicks().size(), 3u);
+    EXPECT_EQ(pointer.watcherInstalls, 1);  // it heard every click: left alone
+
+    pointer.watcherCalled = false;
+    std::optional<std::int32_t> missed;  // the first press it missed
+    int installsByThen = 0;
+    bool held = false;
+    program.pointer.onPress = [&](Point) {
+      if (!missed) {
+        missed = program.Now();
+        program.fake.toolkit.At(*missed + kWatcherAnswerMs + tickMs, [&] { installsByThen = pointer.watcherInstalls; });
+      } else if (installsByThen != 0 && !held) {
+        // The user's press comes with the program's, whose release then
+        // ends the system's state of the button under the user's finger.
+        pointer.UserPressesButton(true);
+        held = true;
+      }
+    };
+    for (int tick = 0; tick < 100 && !held; ++tick) program.Run(tickMs);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(installsByThen, 2);
+
+    // The clicks came sooner than the watcher's answer is awaited.
+    std::vector<std::int32_t> presses;
+    for (const fake::PointerEvent& e : pointer.events) {
+      if (e.action == fake::PointerAction::Press) presses.push_back(e.tick);
+    }
+    for (std::size_t i = 1; i < presses.size(); ++i) EXPECT_LT(presses[i] - presses[i - 1], kWatcherAnswerMs);
+
+    // Held: only the click under way when the hand came down is made.
+    const std::size_t clicks = pointer.Clicks().size();
+    program.Run(3 * kWatcherAnswerMs);
+    EXPECT_EQ(pointer.Clicks().size(), clicks);
+    EXPECT_EQ(program.Info(), kMouseInUseStatus);
+    pointer.UserPressesButton(false);
+    program.Run(kMouseStillMs + 2 * tickMs);
+    EXPECT_GT(pointer.Clicks().size(), clicks);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "driver/snooze.h"
+#include "engine/arithmetic.h"
+#include "engine/screen_checks.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/main_window_design.h"
+#include "platform/status_texts.h"
+#include "settings/format_duration.h"
 #include "settings/theme.h"
+#include "tests/support/game_page.h"
+#include "tests/support/program.h"
 #include "tests/support/scripted_random.h"
 
 namespace gw {
@@ -114,6 +123,67 @@ TEST_F(SnoozeTest, AnyTickValueIsADeadline) {
     EXPECT_FALSE(Advance()) << deadline;
     EXPECT_TRUE(state.SnoozeEndTick);
   }
+}
+
+// A snooze leaves the game alone: no tick looks for it, so the browser is
+// neither measured nor resized (the user may be using it), the screen is not
+// copied, and the countdown is the status at every tick. The tick after it
+// finds the game again and plays.
+TEST(SnoozeTick, NeitherLooksForTheGameNorTouchesIt) {
+  const auto tickMs = static_cast<std::int32_t>(kTimers[static_cast<std::size_t>(Timer::Timer1)].intervalMs);
+  test::Program program(test::Program::SettingsFile({100, 5, 10}));  // snooze 5 s after Start, for 13 s
+  fake::FakeDesktop& desktop = program.fake.desktop;
+  test::GamePage page(desktop, {300, 200});
+  page.Show(kScreenChecks[0]);  // a dialogue, so every turn clicks
+  // As a browser does, the page keeps its margins to the window's edges.
+  const fake::FakeWindow& browser = desktop.Window(page.browser);
+  const Point margin{browser.rect.right - desktop.Window(page.render).rect.right,
+                     browser.rect.bottom - desktop.Window(page.render).rect.bottom};
+  desktop.Window(page.browser).onResize = [&](WindowHandle, Size) {
+    desktop.Window(page.render).rect.right = browser.rect.right - margin.x;
+    desktop.Window(page.render).rect.bottom = browser.rect.bottom - margin.y;
+  };
+  program.Choose(MenuItem::mnuStart);
+  for (int tick = 0; tick < 100 && !program.Snoozing(); ++tick) program.Run(tickMs);
+  ASSERT_TRUE(program.Snoozing());
+  EXPECT_FALSE(program.fake.pointer.Clicks().empty());  // played before it
+  const std::size_t snoozeBegan = program.fake.toolkit.infoWrites.size() - 1;
+  ASSERT_EQ(program.fake.toolkit.infoWrites[snoozeBegan].text, kSnoozyStatus);
+  const std::int32_t end = *program.form.PlayState().SnoozeEndTick;
+  const int finds = desktop.findCalls;
+  const int copies = desktop.copyCalls;
+  const std::size_t pointerEvents = program.fake.pointer.events.size();
+
+  // The user widens the browser by a pixel as the snooze begins.
+  desktop.Window(page.browser).rect.right += 1;
+  desktop.Window(page.render).rect.right += 1;
+  for (int tick = 0; tick < 1000 && program.Snoozing(); ++tick) program.Run(tickMs);
+  ASSERT_FALSE(program.Snoozing());
+  EXPECT_EQ(desktop.findCalls, finds);
+  EXPECT_EQ(desktop.copyCalls, copies);
+  EXPECT_TRUE(desktop.resizes.empty());
+  EXPECT_EQ(program.fake.pointer.events.size(), pointerEvents);
+
+  // "Snoozy", then the time left at every tick, then the snooze's end.
+  const std::vector<fake::FakeToolkit::LabelWrite> writes(program.fake.toolkit.infoWrites.begin() + snoozeBegan,
+                                                          program.fake.toolkit.infoWrites.end());
+  ASSERT_GE(writes.size(), 3u);
+  EXPECT_EQ(writes.back().text, "");
+  EXPECT_GT(writes.back().tick, end);
+  for (std::size_t i = 1; i < writes.size(); ++i) {
+    EXPECT_EQ(writes[i].tick - writes[i - 1].tick, tickMs) << i;
+    if (i + 1 == writes.size()) break;
+    const auto left = static_cast<std::int32_t>(RoundHalfEven((end - writes[i].tick) / 1000.0));
+    EXPECT_EQ(writes[i].text, FormatDuration(left)) << "at " << writes[i].tick - end << " ms from the end";
+  }
+
+  // Play resumes: the browser is put back to size and the dialogue clicked.
+  const std::size_t clicks = program.fake.pointer.Clicks().size();
+  program.Run(3000);
+  EXPECT_GT(desktop.findCalls, finds);
+  EXPECT_EQ(desktop.resizes.size(), 1u);
+  EXPECT_GT(program.fake.pointer.Clicks().size(), clicks);
+  EXPECT_FALSE(program.Snoozing());
 }
 
 }  // namespace

@@ -98,6 +98,12 @@ class Turns {
  public:
   Turns() { fake_.SetRunning(true); }
 
+  // Paints the whole game area, and puts it back there after each turn.
+  void Fill(Colour colour) {
+    fill_ = colour;
+    page_.Fill(colour);
+  }
+
   // `where` is the click rectangle's draw for x and y.
   TurnSeen PlayOn(const std::vector<std::pair<Point, Colour>>& paints, float where = 0.0f) {
     for (const auto& [offset, colour] : paints) page_.Set(offset, colour);
@@ -107,14 +113,14 @@ class Turns {
     random.Queue({0.0f, where, where});  // the turn delay, then x and y
     const std::int32_t start = fake_.clock.Now();
     PlayTurn(fake_.Api(), random, picBack_, memory_, page_.Found(), 100);
-    for (const auto& paint : paints) page_.Set(paint.first, kFill);
+    for (const auto& paint : paints) page_.Set(paint.first, fill_);
     return {fake_.toolkit.LabelText(Label::lblInfo), fake_.pointer.Clicks(), fake_.clock.Now() - start};
   }
 
  private:
-  static constexpr Colour kFill = Rgb(10, 10, 10);
+  Colour fill_ = Rgb(10, 10, 10);
   fake::FakePlatform fake_;
-  test::GamePage page_{fake_.desktop, kScreenOrigin, kFill};
+  test::GamePage page_{fake_.desktop, kScreenOrigin, fill_};
   ScreenCopy picBack_;
   PlayMemory memory_;
 };
@@ -234,6 +240,41 @@ TEST(DialogueScreens, TheEarlierRowWins) {
                                          {next.second.offset, next.second.references[0]},
                                          {earlier.first.offset, earlier.first.references[0]},
                                          {earlier.second.offset, earlier.second.references[0]}}));
+  }
+}
+
+// The corners (black one of them) and the middle of the near-black cube,
+// every channel at most 8: what a dark or unpainted game area shows.
+std::vector<Colour> NearBlacks() {
+  std::vector<Colour> colours;
+  for (const int red : {0, 8}) {
+    for (const int green : {0, 8}) {
+      for (const int blue : {0, 8}) colours.push_back(Rgb(red, green, blue));
+    }
+  }
+  colours.push_back(Rgb(4, 4, 4));
+  return colours;
+}
+
+// A dark game area is never a screen to click, whole or with one point of a
+// screen showing its colour: no point may take black for its colour, or a
+// black page would be clicked as soon as the other point matched.
+TEST(DialogueScreens, NoPointTakesBlackOrNearBlack) {
+  Turns turns;
+  for (const Colour dark : NearBlacks()) {
+    turns.Fill(dark);
+    SCOPED_TRACE("the game area " + Text(dark));
+    ExpectNothingRecognised(turns.PlayOn({}));
+    for (const Dialogue& dialogue : kDialogues) {
+      for (const auto& [darkened, shown] :
+           {std::pair{&dialogue.first, &dialogue.second}, std::pair{&dialogue.second, &dialogue.first}}) {
+        for (const Colour colour : shown->references) {
+          SCOPED_TRACE(dialogue.status + " at " + Text(darkened->offset) + " with " + Text(colour) + " at " +
+                       Text(shown->offset));
+          ExpectNothingRecognised(turns.PlayOn({{shown->offset, colour}}));
+        }
+      }
+    }
   }
 }
 
