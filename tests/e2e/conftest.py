@@ -54,6 +54,7 @@ def world(request, facts: Facts, session: WineSession):
     name = Path(request.node.fspath).stem.removeprefix("test_").replace("_", "-")
     work = Path(os.environ.get("GEMWRIGHT_E2E_WORK", ROOT / "out" / "e2e"))
     world = E2E(name, facts, programs, session.environment(), work)
+    request.node.e2e_world = world
     try:
         yield world
     finally:
@@ -74,3 +75,18 @@ def e2e_two_monitors(request, facts):
         yield from world(request, facts, session)
     finally:
         session.stop()
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    """A test that failed keeps the screen, the windows' rectangles and the
+    last status texts, taken before its windows close, and says where."""
+    outcome = yield
+    report = outcome.get_result()
+    world = getattr(item, "e2e_world", None)
+    if report.when == "call" and report.failed and world is not None:
+        try:
+            evidence = world.keep_evidence()
+        except Exception as error:  # the evidence must not hide the failure
+            evidence = f"no evidence kept: {error}"
+        report.sections.append(("failure evidence", evidence))

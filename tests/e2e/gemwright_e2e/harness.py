@@ -23,6 +23,7 @@ from .waiting import Observed, WaitTimeout, wait_until
 from .wine import WINE_LOADER
 
 LONG_WAIT_MS = 30000  # for a window to come or go under Wine
+EVIDENCE_WAIT_MS = 10000  # for a failure's screenshot and rectangles
 
 
 @dataclass(frozen=True)
@@ -167,6 +168,9 @@ class E2E:
         self.game_summary_path = self.dir / "game-summary.json"
         self.gemwright: subprocess.Popen | None = None
         self.gemwright_folder = self.dir / "gemwright"
+        # Where the probe may write a failure's screenshot (the test's folder,
+        # unless its programs run as a user who may not write there).
+        self.evidence_dir = self.dir
         # The programs start_game and start_gemwright run: the build's, unless
         # a command puts others in their place (another build's, the release's).
         self.game_program = build.practice_game
@@ -202,17 +206,42 @@ class E2E:
         try:
             return wait_until(seconds, what, condition)
         except WaitTimeout as timeout:
-            raise self.fail(str(timeout)) from None
+            raise self.fail(f"{timeout}; {self.last_statuses()}") from None
+
+    def last_statuses(self, count: int = 8) -> str:
+        if self.status is None:
+            return "no status texts watched"
+        texts = self.status.texts_after(max(0, self.status.count() - count))
+        return f"the last status texts: {' | '.join(texts)}" if texts else "no status text seen"
+
+    def keep_evidence(self) -> str:
+        """The screen and the windows as they stand, kept in the test's
+        folder; what was kept, to append to the failure."""
+        picture = self.evidence_dir / "failure-screen.png"
+        reply = self.ask("screenshot", self.winpath(picture), timeout_ms=EVIDENCE_WAIT_MS)
+        if reply.ok and picture.parent != self.dir:
+            picture = Path(shutil.move(picture, self.dir / picture.name))
+        lines = [f"the whole screen: {picture}" if reply.ok else f"no screenshot: {reply.output.strip()}"]
+        for title in (self.game_title, self.main_title):
+            rect = self.ask("window-rect", title, timeout_ms=EVIDENCE_WAIT_MS)
+            lines.append(f"\"{title}\" window: {rect.output.strip() if rect.ok else 'none'}")
+        render = self.ask("child-rect", self.game_title, self.facts.render_area_class, timeout_ms=EVIDENCE_WAIT_MS)
+        lines.append(f"render area: {render.output.strip() if render.ok else 'none'}")
+        lines.append(self.last_statuses(20))
+        (self.dir / "failure-windows.txt").write_text("\n".join(lines[1:]) + "\n")
+        lines.insert(1, f"rectangles (left top right bottom), also in {self.dir / 'failure-windows.txt'}:")
+        return "\n".join(lines)
 
     def observe(self, seconds: float) -> Observed:
         return Observed(seconds)
 
-    def use_wine(self, loader: list[str], env: dict[str, str]) -> None:
-        """From now on every Windows program of the test runs through `loader`."""
+    def use_wine(self, loader: list[str], env: dict[str, str], probe: Path) -> None:
+        """From now on every Windows program of the test runs through `loader`,
+        and the probe is the program `probe`."""
         self.probe.close()
         self.loader = loader
         self.env = env
-        self.probe = Probe(self.build.probe, env, self.dir / "probe.log", loader)
+        self.probe = Probe(probe, env, self.dir / "probe.log", loader)
 
     def start(self, args: Iterable[object], log: str, cwd: Path | None = None) -> subprocess.Popen:
         out = open(self.dir / log, "ab")
