@@ -35,18 +35,30 @@ def user_may(test: str, path: Path) -> bool:
 
 def begin_user_session(e2e) -> None:
     """The user and a Wine prefix of its own; every Windows program of the
-    test then runs as that user, in that prefix, on the session's display."""
+    test then runs as that user, in that prefix, on the session's display.
+    The user may not be let into the build's folders (a clone under /root or
+    a private temporary folder), so the programs run from copies in a home
+    of the user's own, and what they write there comes back to the test's
+    folder at the end."""
     if is_root() and subprocess.run(["id", USER], capture_output=True, check=False).returncode != 0:
         subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin", USER], check=True)
     home = Path(tempfile.mkdtemp(prefix="gemwright-e2e-user.", dir=os.environ.get("TMPDIR", "/tmp")))
-    (home / "prefix").mkdir()
+    programs, work = home / "programs", home / "work"
+    for folder in (home / "prefix", programs, work):
+        folder.mkdir()
+    shutil.copy(e2e.build.practice_game, programs / "practice-game.exe")
+    for probe_file in e2e.build.probe.parent.iterdir():  # the probe and its hook's DLL
+        if probe_file.suffix in (".exe", ".dll"):
+            shutil.copy(probe_file, programs / probe_file.name)
+    e2e.game_program = programs / "practice-game.exe"
+    e2e.game_summary_path = work / "game-summary.json"
+    e2e.gemwright_folder = work / "gemwright"
+    e2e.evidence_dir = work
     if is_root():
-        shutil.chown(home, USER)
-        shutil.chown(home / "prefix", USER)
-    e2e.dir.chmod(0o777)  # the practice game writes its summary there
-    for needed in (e2e.dir, e2e.build.practice_game, e2e.build.probe):
-        e2e.check(user_may("-r", needed),
-                  f"the user {USER} may not reach {needed}: run from a build folder that others may enter")
+        for path in (home, *home.rglob("*")):
+            shutil.chown(path, USER)
+    for needed in (work, e2e.game_program, programs / "desktop-probe.exe"):
+        e2e.check(user_may("-r", needed), f"the user {USER} may not reach {needed} in its own home")
     user_env = {"HOME": str(home), "WINEPREFIX": str(home / "prefix"), "DISPLAY": e2e.env["DISPLAY"],
                 "WINEDEBUG": "-all", "WINEDLLOVERRIDES": e2e.env.get("WINEDLLOVERRIDES", "")}
     loader = as_user("env", *[f"{k}={v}" for k, v in user_env.items()], WINE_LOADER)
@@ -54,13 +66,14 @@ def begin_user_session(e2e) -> None:
     def end_user_session() -> None:
         subprocess.run(as_user("env", f"WINEPREFIX={home / 'prefix'}", WINESERVER, "-k"), stderr=subprocess.DEVNULL,
                        check=False)
+        shutil.copytree(work, e2e.dir / "user-work", dirs_exist_ok=True)
         shutil.rmtree(home, ignore_errors=True)
 
     e2e.cleanups.append(end_user_session)
     with open(e2e.dir / "user-wineboot.log", "ab") as log:
         boot = subprocess.run([*loader, "wineboot", "-i"], stdout=log, stderr=log, check=False)
     e2e.check(boot.returncode == 0, f"wineboot for the user failed ({boot.returncode}); see user-wineboot.log")
-    e2e.use_wine(loader, {**e2e.env, **user_env})
+    e2e.use_wine(loader, {**e2e.env, **user_env}, programs / "desktop-probe.exe")
 
 
 def test_read_only_settings(e2e):
