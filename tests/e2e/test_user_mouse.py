@@ -1,6 +1,7 @@
 """Hands off while the user holds the mouse: while the pointer moves under the
 user's hand, and while the user holds the left button down over another
-window, no click reaches the game and the status says "Mouse in use"; play
+window, no click reaches the game from the moment the hand begins (but a
+click already under way), the status soon says "Mouse in use", and play
 goes on by itself within 3 s once the mouse is still and released."""
 import random
 import subprocess
@@ -13,6 +14,11 @@ from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
 
 HAND_SECONDS = 5
 RESUME_LIMIT_MS = 3000  # the README's limit
+# A click the program had already sent when the hand began may still reach
+# the game this long after; any later one went through the user's hand.
+UNDER_WAY_MS = 300
+# Wine's and the probe's part in seeing a status text.
+LATENCY_MS = 1000
 
 
 def test_user_mouse(e2e):
@@ -21,26 +27,38 @@ def test_user_mouse(e2e):
         status = e2e.play_to_first_move(22, 100)
         game_left, game_top, game_right, _ = e2e.render_rect()
 
+    # The longest the program goes without looking at the mouse: a whole move
+    # or a dialogue's button settling, and a tick (Speed 100 adds no delay).
+    waits = e2e.facts.move_waits_ms
+    look_gap_ms = (sum(waits.values()) + max(e2e.facts.button_settles_ms.values()) +
+                   e2e.facts.play_tick_ms)
+
     def no_click_while(what: str, begin, end) -> None:
         """The user's hand, from `begin` to `end`, for a while: the game takes
-        no click meanwhile and the status says so; then play goes on. The
-        count starts a moment after the hand did, so that a click already on
-        its way to the game is not counted against it."""
-        begin()
-        e2e.wait(5, f"\"{in_use}\" once {what}", lambda: e2e.label_text("lblInfo") == in_use)
+        no click from the moment the hand begins, but for one click that was
+        already under way then; the status says so soon; then play goes on."""
         before = e2e.game_summary().clicks
+        begin()
+        began = now_ms()
+        e2e.observe(UNDER_WAY_MS / 1000)
+        under_way = e2e.game_summary().clicks - before
+        e2e.check(under_way <= 1, f"{under_way} clicks reached the game in the first {UNDER_WAY_MS} ms {what}")
+        e2e.wait((look_gap_ms + LATENCY_MS) / 1000, f"\"{in_use}\" once {what}",
+                 lambda: e2e.label_text("lblInfo") == in_use)
+        shown_ms = now_ms() - began
         observed = e2e.observe(HAND_SECONDS)
         after = e2e.game_summary().clicks
         shown = e2e.label_text("lblInfo")
         end()
         stopped = now_ms()
-        e2e.check(after == before, f"{after - before} clicks reached the game while {what}")
+        e2e.check(after == before + under_way, f"{after - before - under_way} clicks reached the game while {what}")
         e2e.check(shown == in_use, f"the status said \"{shown}\" while {what}")
         e2e.wait(30, f"a click after {what}", lambda: e2e.game_summary().clicks > after)
         resumed_ms = now_ms() - stopped
         e2e.check(resumed_ms <= RESUME_LIMIT_MS,
                   f"play went on only {resumed_ms} ms after {what}, later than the {RESUME_LIMIT_MS} ms the README names")
-        e2e.note(f"{what}: no click in the {observed.ms} ms observed, \"{in_use}\"; play went on {resumed_ms} ms after")
+        e2e.note(f"{what}: {under_way} click under way, \"{in_use}\" after {shown_ms} ms, no click in the "
+                 f"{observed.ms} ms observed; play went on {resumed_ms} ms after")
 
     # The pointer wanders over the screen, the game included, until told to stop.
     stop_moving = threading.Event()
