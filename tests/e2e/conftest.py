@@ -74,3 +74,18 @@ def e2e_two_monitors(request, facts):
         yield from world(request, facts, session)
     finally:
         session.stop()
+
+
+def pytest_sessionfinish(session, exitstatus):
+    """A run whose tests were skipped, none failing, has not passed: under
+    CTest it exits with GEMWRIGHT_SKIPPED_STATUS, which CTest shows as
+    skipped, and where the test command sets GEMWRIGHT_REQUIRE_DISPLAY=1 it
+    has failed (as the unit tests' main does)."""
+    reporter = session.config.pluginmanager.get_plugin("terminalreporter")
+    if exitstatus != pytest.ExitCode.OK or not reporter.stats.get("skipped"):
+        return
+    if os.environ.get("GEMWRIGHT_REQUIRE_DISPLAY") == "1":
+        reporter.write_line("skipped, which GEMWRIGHT_REQUIRE_DISPLAY=1 makes a failure")
+        session.exitstatus = pytest.ExitCode.TESTS_FAILED
+    elif "GEMWRIGHT_SKIPPED_STATUS" in os.environ:
+        session.exitstatus = int(os.environ["GEMWRIGHT_SKIPPED_STATUS"])
