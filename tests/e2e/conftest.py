@@ -85,7 +85,7 @@ def pytest_sessionfinish(session, exitstatus):
     if exitstatus != pytest.ExitCode.OK or not reporter.stats.get("skipped"):
         return
     if os.environ.get("GEMWRIGHT_REQUIRE_DISPLAY") == "1":
-        reporter.write_line("skipped, which GEMWRIGHT_REQUIRE_DISPLAY=1 makes a failure")
+        reporter.write("\nskipped, which GEMWRIGHT_REQUIRE_DISPLAY=1 makes a failure\n")
         session.exitstatus = pytest.ExitCode.TESTS_FAILED
     elif "GEMWRIGHT_SKIPPED_STATUS" in os.environ:
         session.exitstatus = int(os.environ["GEMWRIGHT_SKIPPED_STATUS"])
