@@ -90,3 +90,18 @@ def pytest_runtest_makereport(item, call):
         except Exception as error:  # the evidence must not hide the failure
             evidence = f"no evidence kept: {error}"
         report.sections.append(("failure evidence", evidence))
+
+
+def pytest_sessionfinish(session, exitstatus):
+    """A run whose tests were skipped, none failing, has not passed: under
+    CTest it exits with GEMWRIGHT_SKIPPED_STATUS, which CTest shows as
+    skipped, and where the test command sets GEMWRIGHT_REQUIRE_DISPLAY=1 it
+    has failed (as the unit tests' main does)."""
+    reporter = session.config.pluginmanager.get_plugin("terminalreporter")
+    if exitstatus != pytest.ExitCode.OK or not reporter.stats.get("skipped"):
+        return
+    if os.environ.get("GEMWRIGHT_REQUIRE_DISPLAY") == "1":
+        reporter.write("\nskipped, which GEMWRIGHT_REQUIRE_DISPLAY=1 makes a failure\n")
+        session.exitstatus = pytest.ExitCode.TESTS_FAILED
+    elif "GEMWRIGHT_SKIPPED_STATUS" in os.environ:
+        session.exitstatus = int(os.environ["GEMWRIGHT_SKIPPED_STATUS"])

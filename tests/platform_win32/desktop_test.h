@@ -9,8 +9,9 @@
 
 namespace gw::win32::test {
 
-// Skips the test when windows cannot be made (Wine without an X display),
-// or fails it when GEMWRIGHT_REQUIRE_DISPLAY=1 (as the test command sets).
+// Skips the test when windows cannot be made (Wine without an X display);
+// where the test command sets GEMWRIGHT_REQUIRE_DISPLAY=1, a skip fails the
+// run (tests/support/test_main.cpp).
 class DesktopTest : public ::testing::Test {
  protected:
   void SetUp() override;

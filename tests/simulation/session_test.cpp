@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "platform/ticks.h"
 #include "settings/level_scale.h"
@@ -22,7 +23,7 @@ constexpr Point kRenderAt{150, 140};
 constexpr int kSlots = 6;  // the user stops play once, and covers a corner once, in each tenth of the hour
 
 struct ClockCase {
-  const char* name;
+  const char* name;  // its test's name
   std::uint32_t start;
   std::uint64_t seed;
 };
@@ -163,11 +164,13 @@ TEST_P(SimulatedHour, NoClickWhileSnoozingOrStoppedAndNoTurnAimsAtACoveredGame) 
       static_cast<long long>(f.leftoverMoves), games.dialoguesDismissed, static_cast<long long>(f.turns), seconds);
 }
 
+// Each case is a CTest test of its own, chosen by its name here
+// (tests/simulation/CMakeLists.txt).
 INSTANTIATE_TEST_SUITE_P(ClockStarts, SimulatedHour,
-                         testing::Values(ClockCase{"after boot", 90000, 21},
-                                         ClockCase{"10 s before 2^31", 0x80000000u - 10000, 22},
-                                         ClockCase{"10 s before 2^32", 0xFFFFFFFFu - 9999, 23}),
-                         [](const testing::TestParamInfo<ClockCase>& info) { return std::to_string(info.index); });
+                         testing::Values(ClockCase{"AfterBoot", 90000, 21},
+                                         ClockCase{"Across2To31", 0x80000000u - 10000, 22},
+                                         ClockCase{"Across2To32", 0xFFFFFFFFu - 9999, 23}),
+                         [](const testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gw::sim
