@@ -12,8 +12,8 @@ def test_refused_size(e2e):
     resizing = e2e.facts.statuses['resizing']
     refused = e2e.facts.statuses['browser_wont_resize']
     with e2e.step("play a game whose window is never narrower than 1000 pixels"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 95)
-        e2e.start_game(33, "on", "--min-width", 1000)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
+        e2e.start_game(34, "on", "--min-width", 1000)
         e2e.start_gemwright(settings)
         status = e2e.watch_status()
         e2e.start_play()

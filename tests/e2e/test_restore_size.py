@@ -15,7 +15,7 @@ def test_restore_size(e2e):
     buttons = "|".join(re.escape(t) for t in e2e.facts.button_texts)
     acted = re.compile(f"{MOVE_TEXT.pattern}|^({buttons})$")
     with e2e.step("play at the defaults a game whose restores settle late"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 95)
+        settings = e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
         e2e.start_game(31, "on", "--restore-unsettled", 400)
         e2e.start_gemwright(settings)
         status = e2e.watch_status()
