@@ -6,6 +6,7 @@
 #include <windows.h>
 #endif
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,8 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iomanip>
+#include <iostream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +141,7 @@ struct PlantedCase {
   const char* name;
   void (*plant)(const fs::path& at, const fs::path& victim);
 };
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
 
 const PlantedCase kPlantedCases[] = {
     {"File", [](const fs::path& at, const fs::path&) { Put(at, "planted"); }},
@@ -189,6 +194,7 @@ struct LongNameCase {
   const char* name;
   std::string fileName;
 };
+void PrintTo(const LongNameCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Repeated(const std::string& text, std::size_t times) {
   std::string repeated;
@@ -202,7 +208,7 @@ const LongNameCase kLongNameCases[] = {
     {"OneLonger", Repeated("a", 235)},
     {"Of244", Repeated("a", 240) + ".png"},
     {"Of255", Repeated("a", 251) + ".bmp"},
-    {"Of255InTwoByteCharacters", Repeated("\xC3\xBC", 125) + ".bmp"},         // ü
+    {"Of255InTwoByteCharacters", "x" + Repeated("\xC3\xBC", 125) + ".bmp"},   // ü
     {"Of255InThreeByteCharacters", Repeated("\xE8\xA8\xAD", 85)},             // 設
     {"Of255InFourByteCharacters", Repeated("\xF0\x9F\x92\x8E", 63) + "abc"},  // 💎
 };
@@ -361,6 +367,7 @@ struct HeldCase {
   int letGoAtPause;  // the pause during which the other program lets go; -1: never
   int pauses;
 };
+void PrintTo(const HeldCase& c, std::ostream* out) { *out << c.name; }
 
 const HeldCase kHeldCases[] = {
     {"NotHeld", false, -1, 0},
@@ -408,20 +415,34 @@ INSTANTIATE_TEST_SUITE_P(Writer, HeldTarget, testing::ValuesIn(kHeldCases),
 #else
 constexpr uid_t kNobody = 65534;
 
+// Runs `body` in this process, having become "nobody"; ends it with status
+// 0 when every check passed, or tells the failed ones on standard error.
+[[noreturn]] void RunAsNobody(const std::function<void()>& body) {
+  if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    body();
+  }
+  for (int i = 0; i < failures.size(); ++i) std::cerr << failures.GetTestPartResult(i) << "\n";
+  std::cerr.flush();
+  std::_Exit(failures.size() == 0 ? 0 : 1);
+}
+
 // Runs `body` as a user whom permissions bind. Root is not: as root, it runs
 // in a child process that has become "nobody", in the test's folder opened
-// to it, and a check failed there fails the test.
+// to it, and the checks that fail there (shown by the test) fail the test.
 void AsUnprivilegedUser(const fs::path& folder, const std::function<void()>& body) {
   if (::geteuid() != 0) return body();
   fs::permissions(folder, fs::perms::all);
-  EXPECT_EXIT(
-      {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(2);
-        body();
-        std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-      },
-      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(RunAsNobody(body), testing::ExitedWithCode(0), "");
+}
+
+std::string Octal(fs::perms permissions) {
+  std::ostringstream text;
+  text << std::oct << std::setw(4) << std::setfill('0') << static_cast<unsigned>(permissions);
+  return text.str();
 }
 
 // ---- A file the user may not write is never replaced, and a replaced file
@@ -432,6 +453,7 @@ struct PermissionCase {
   fs::perms mode;
   bool replaced;
 };
+void PrintTo(const PermissionCase& c, std::ostream* out) { *out << c.name; }
 
 const PermissionCase kPermissionCases[] = {
     {"Private", fs::perms(0600), true},          {"ReadByAll", fs::perms(0644), true},
@@ -450,7 +472,7 @@ TEST_P(TargetPermissions, BindTheWriteAndAreKept) {
     Put(target, "old content");
     fs::permissions(target, c.mode);
     const std::optional<SafeWriteFailure> failure = Write(Utf8(target), "new content");
-    EXPECT_EQ(fs::status(target).permissions(), c.mode);
+    EXPECT_EQ(Octal(fs::status(target).permissions()), Octal(c.mode));
     EXPECT_EQ(failure.has_value(), !c.replaced) << Told(failure);
     if (failure) {
       EXPECT_EQ(failure->step, SafeWriteFailure::Step::Refused);
@@ -471,6 +493,7 @@ struct EndingSignalCase {
   const char* name;
   int signal;
 };
+void PrintTo(const EndingSignalCase& c, std::ostream* out) { *out << c.name; }
 
 const EndingSignalCase kEndingSignalCases[] = {{"Interrupt", SIGINT}, {"Terminate", SIGTERM}};
 
