@@ -39,6 +39,12 @@
 #include "platform/safe_file_name.h"
 
 namespace gw {
+
+void PrintTo(SafeWriteFailure::Step step, std::ostream* out) {
+  constexpr const char* kSteps[] = {"NotPlainFile", "Refused", "Create", "Write", "Replace"};
+  *out << kSteps[static_cast<int>(step)];
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,8 +70,7 @@ std::optional<SafeWriteFailure> Write(const std::string& path, const std::string
 }
 
 std::string Told(const std::optional<SafeWriteFailure>& failure) {
-  return failure ? "failed at step " + std::to_string(static_cast<int>(failure->step)) + ": " + failure->reason
-                 : "written";
+  return failure ? "failed at " + testing::PrintToString(failure->step) + ": " + failure->reason : "written";
 }
 
 // Draws that the test chose, counted; `drawing` runs as each is drawn.
@@ -121,15 +126,6 @@ std::vector<std::string> Sorted(std::vector<std::string> names) {
 // The name's part past its folder.
 std::string FileNameOf(const std::string& path) { return Utf8(FromUtf8(path).filename()); }
 
-void MakeLink(const fs::path& to, const fs::path& at) {
-#ifdef _WIN32
-  // The standard library's links are not there in MinGW's; Windows' own are.
-  ASSERT_TRUE(CreateSymbolicLinkW(at.c_str(), to.c_str(), 0)) << GetLastError();
-#else
-  fs::create_symlink(to, at);
-#endif
-}
-
 // ---- What someone puts at the very name the write draws, as it draws it
 // (after the clean-up of leftovers, before the new file is made), is never
 // written through: the write passes over that name to the next it draws.
@@ -147,9 +143,13 @@ const PlantedCase kPlantedCases[] = {
     {"File", [](const fs::path& at, const fs::path&) { Put(at, "planted"); }},
     {"Folder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
     {"HardLinkToAnotherFile", [](const fs::path& at, const fs::path& victim) { fs::create_hard_link(victim, at); }},
-    {"LinkToAnotherFile", [](const fs::path& at, const fs::path& victim) { MakeLink(victim, at); }},
+// Wine's CreateSymbolicLinkW reports success and makes nothing: symbolic
+// links are planted natively only.
+#ifndef _WIN32
+    {"LinkToAnotherFile", [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); }},
     {"LinkToNowhere",
-     [](const fs::path& at, const fs::path& victim) { MakeLink(victim.parent_path() / "nowhere", at); }},
+     [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim.parent_path() / "nowhere", at); }},
+#endif
 };
 
 class PlantedAtTheDrawnName : public SafeFileTest, public testing::WithParamInterface<PlantedCase> {};
