@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +110,30 @@ TEST(InspectMemory, ASearchBeyondTheMemoryLeftIsRefused) {
   EXPECT_EQ(status, kUsageError);
   EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory to search the picture in " + path + "\n");
   EXPECT_TRUE(out.str().empty());
+}
+
+// A PNG annotated copy is encoded whole before any file is made for it: an
+// encode that runs out of memory (or is interrupted) has made nothing in the
+// output's folder, whose last change stays where the test put it.
+TEST(InspectMemory, APngCopyIsEncodedBeforeAnyFileIsMade) {
+  test::TempFolder dir;
+  constexpr Size kSize{1000, 700};
+  const std::size_t pixelBytes = std::size_t{kSize.width} * kSize.height * sizeof(Colour);
+  const std::string path = dir.Write("shot.bmp", EncodeBitmap(test::Canvas(kSize)));
+  const std::filesystem::path out = dir.Path("out");
+  std::filesystem::create_directory(out);
+  const auto lastChange = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(out, lastChange);
+  const std::string annotated = dir.Utf8(out / "annotated.png");
+
+  std::ostringstream report, err;
+  gLimit = gHeld + pixelBytes + pixelBytes / 2;
+  const int status = RunInspect({path, "--origin", "0,0", "--annotate", annotated}, report, err);
+  gLimit = kUnlimited;
+  EXPECT_EQ(status, kUsageError);
+  EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory for the annotated copy " + annotated + "\n");
+  EXPECT_EQ(std::filesystem::last_write_time(out), lastChange);
+  EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 }  // namespace
