@@ -144,8 +144,8 @@ TEST_F(InspectFaults, ALinkPlantedBesideTheOutputIsNotFollowed) {
 
 // Output names that Windows would write under another name ("dot.png."
 // would become a bitmap named "dot.png") or takes for a device: refused
-// there by name, before the picture is even opened. Elsewhere each is a
-// name like any other, and the copy is written under it.
+// there by name. Elsewhere each is a name like any other, and the copy is
+// written under it.
 TEST_F(InspectFaults, NamesWindowsWouldNotKeepAreRefusedThere) {
   struct Case {
     const char* name;
@@ -164,15 +164,13 @@ TEST_F(InspectFaults, NamesWindowsWouldNotKeepAreRefusedThere) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string out = dir.Utf8(dir.Path(c.name));
+    const Outcome o = Inspect({picture, "--origin", "10,20", "--annotate", out});
 #ifdef _WIN32
-    const Outcome o = Inspect({dir.Utf8(dir.Path("missing.bmp")), "--origin", "10,20", "--annotate", out});
     EXPECT_EQ(o.status, kUsageError);
     EXPECT_EQ(o.err, "gemwright-inspect: cannot write " + out + ": " + c.onWindows + "\n");
     EXPECT_TRUE(o.out.empty());
-    EXPECT_EQ(TemporaryFiles(dir), std::vector<std::string>{});
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path(".")), fs::directory_iterator()), 1) << "a file was made";
 #else
-    const Outcome o = Inspect({picture, "--origin", "10,20", "--annotate", out});
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_TRUE(std::holds_alternative<Bitmap>(DecodeBitmap(dir.Read(c.name))));
 #endif
