@@ -2,9 +2,8 @@
 // Writing a file so that whoever reads it finds the old content or the new,
 // whole: the new bytes go to a file created afresh beside it, under a name
 // nobody else holds, never through a name or link that was there; they are
-// flushed to the disk; then that file takes the target's place in one step,
-// with the target's permissions. Every program writes its files this way.
-// Paths are UTF-8, also on Windows.
+// flushed to the disk; then that file takes the target's place in one step.
+// Every program writes its files this way. Paths are UTF-8, also on Windows.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,13 +42,15 @@ struct SafeWriteSeams {
   std::function<void(int retry)> pause;
 };
 
-// Writes `path` anew with what `content` writes. On failure the file that
-// was there stays whole and nothing new is left beside it; an exception
-// thrown by `content` goes on after the same clean-up. On a POSIX system the
-// new file is also removed when SIGINT or SIGTERM ends the program during the
-// write (unless the program handles or ignores them itself), and what writes
-// ended otherwise (SIGKILL, a power cut) left beside the target is removed at
-// the next write.
+// Writes `path` anew with what `content` writes. A target this user may not
+// write is refused (by its permissions, on Windows by its read-only
+// attribute); on a POSIX system a replaced file keeps its permission bits.
+// On failure the file that was there stays whole and nothing new is left
+// beside it; an exception thrown by `content` goes on after the same
+// clean-up. On a POSIX system the new file is also removed when SIGINT or
+// SIGTERM ends the program during the write (unless the program handles or
+// ignores them itself), and what writes ended otherwise (SIGKILL, a power
+// cut) left beside the target is removed at the next write.
 std::optional<SafeWriteFailure> WriteFileSafely(const std::string& path, const FileContent& content,
                                                 const SafeWriteSeams& seams = {});
 

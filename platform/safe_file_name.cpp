@@ -70,8 +70,9 @@ std::string TemporaryName(std::string_view path, std::uint64_t draw) {
 
 bool IsTemporaryNameOf(std::string_view name, std::string_view path) {
   const std::string_view stem = Stem(NameIn(path, kSeparators));
-  if (name.size() != stem.size() + kSuffixLength || !name.starts_with(stem) || name[stem.size()] != '.' ||
-      !name.ends_with(kTemporaryEnd)) {
+  // A path without a name (a folder's) has no temporary names.
+  if (stem.empty() || name.size() != stem.size() + kSuffixLength || !name.starts_with(stem) ||
+      name[stem.size()] != '.' || !name.ends_with(kTemporaryEnd)) {
     return false;
   }
   return std::ranges::all_of(name.substr(stem.size() + 1, kHexDigits), IsLowerHexDigit);

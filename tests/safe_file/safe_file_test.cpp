@@ -186,6 +186,9 @@ TEST(TemporaryNames, AreTheTargetsNameTheDrawAndTmp) {
   EXPECT_EQ(TemporaryName("out.bmp", 0xab), "out.bmp.00000000000000ab.tmp");
   EXPECT_EQ(TemporaryName("some folder/out.bmp", kPlantedDraw), "some folder/out.bmp.0123456789abcdef.tmp");
   EXPECT_EQ(TemporaryName("/out.bmp", kNextDraw), "/out.bmp.fedcba9876543210.tmp");
+  EXPECT_TRUE(IsTemporaryNameOf("out.bmp.00000000000000ab.tmp", "some folder/out.bmp"));
+  EXPECT_FALSE(IsTemporaryNameOf(".00000000000000ab.tmp", "some folder/"));
+  EXPECT_FALSE(IsTemporaryNameOf(".00000000000000ab.tmp", ""));
 }
 
 // ---- Every name the system takes can be written: a long one too.
