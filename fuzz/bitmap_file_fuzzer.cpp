@@ -50,11 +50,11 @@ bool DeclaresHugePng(std::string_view file) {
 
 void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size size, PictureFormat format) {
   std::string file;
-  const bool written =
-      inspect::WriteAnnotated(copy, inspect::Annotate(size, report), format, [&](std::string_view bytes) {
-        file += bytes;
-        return true;
-      });
+  const inspect::Marks marks = inspect::Annotate(size, report);
+  const bool written = inspect::AnnotatedContent(copy, marks, format)([&](std::string_view bytes) {
+    file += bytes;
+    return true;
+  });
   GW_FUZZ_CHECK(written);
   auto reread = DecodePicture(file);
   GW_FUZZ_CHECK(std::holds_alternative<Bitmap>(reread) && std::get<Bitmap>(reread).size == size);

@@ -63,6 +63,8 @@ std::string FailureText(const fs::path& file, const SafeWriteFailure& failure) {
   switch (failure.step) {
     case SafeWriteFailure::Step::NotPlainFile:
       return NameOf(file) + " is not a plain file.";
+    case SafeWriteFailure::Step::Refused:
+      return "Cannot write " + NameOf(file) + "." + detail;
     case SafeWriteFailure::Step::Create:
       return "Cannot create a new file beside " + NameOf(file) + "." + detail;
     case SafeWriteFailure::Step::Write:

@@ -118,4 +118,13 @@ class Reader {
 
 ScriptParse ParseScript(std::string_view text) { return Reader(MeaningfulLines(text)).Read(); }
 
+ScriptParse ReadScript(std::istream& in) {
+  std::string text(kLongestScript + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return {{}, "cannot be read"};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLongestScript) return {{}, "longer than 1 MB, which no script is"};
+  return ParseScript(text);
+}
+
 }  // namespace gw::practice

@@ -10,6 +10,8 @@
 //
 // While a script runs, only its own screens appear; when it ends, the game
 // goes on as a free game from the board it left.
+#include <cstddef>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,5 +41,15 @@ struct ScriptParse {
 };
 
 ScriptParse ParseScript(std::string_view text);
+
+// The longest script file taken: a script is a few hundred lines, and a
+// longer file (another file given by mistake) is refused rather than read
+// into memory whole.
+inline constexpr std::size_t kLongestScript = std::size_t{1} << 20;
+
+// Reads a script from `in`, never more than kLongestScript bytes and one
+// more, and parses it; the error also says when it is too long or could not
+// be read.
+ScriptParse ReadScript(std::istream& in);
 
 }  // namespace gw::practice

@@ -65,9 +65,9 @@ bool WriteAll(HANDLE file, std::string_view bytes, DWORD& error) {
 
 // CREATE_NEW fails on any name that is there, a link or junction included,
 // so nothing planted is ever written through.
-HANDLE CreateFresh(const std::string& path, std::wstring& temporary, DWORD& error) {
+HANDLE CreateFresh(const std::string& path, const SafeWriteSeams& seams, std::wstring& temporary, DWORD& error) {
   for (int attempt = 0; attempt < kFreshNameAttempts; ++attempt) {
-    temporary = Wide(FreshTemporaryName(path));
+    temporary = Wide(TemporaryName(path, seams.draw ? seams.draw() : RandomDraw()));
     const HANDLE file =
         CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) return file;
@@ -77,14 +77,48 @@ HANDLE CreateFresh(const std::string& path, std::wstring& temporary, DWORD& erro
   return INVALID_HANDLE_VALUE;
 }
 
+// Another program that has the target open (a reader, a virus scanner, a
+// second writer between its own steps) keeps a replace from going through
+// for a moment: it is tried again, a few times within about half a second.
+constexpr int kReplaceRetries = 6;
+
+bool MayBeHeldForAMoment(DWORD error) { return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED; }
+
+void PauseBeforeRetry(int retry) { Sleep(static_cast<DWORD>(10) << retry); }
+
+bool Replace(const std::wstring& temporary, const std::wstring& target, const SafeWriteSeams& seams, DWORD& error) {
+  for (int retry = 0;; ++retry) {
+    if (MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    error = GetLastError();
+    if (retry == kReplaceRetries || !MayBeHeldForAMoment(error)) return false;
+    (seams.pause ? seams.pause : PauseBeforeRetry)(retry);
+  }
+}
+
+// A read-only file is refused before anything is written: the replace would
+// fail on it only at the end, and after its retries.
+bool IsReadOnly(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
 }  // namespace
 
-std::optional<SafeWriteFailure> WriteFileSafely(const std::string& path, const FileContent& content) {
+std::optional<SafeWriteFailure> NameRefusal(const std::string& path) {
+  const std::optional<WindowsNameProblem> problem = WindowsNameProblemOf(path);
+  if (!problem) return std::nullopt;
+  return SafeWriteFailure{problem->device ? Step::NotPlainFile : Step::Refused, problem->reason};
+}
+
+std::optional<SafeWriteFailure> WriteFileSafely(const std::string& path, const FileContent& content,
+                                                const SafeWriteSeams& seams) {
+  if (std::optional<SafeWriteFailure> refused = NameRefusal(path)) return refused;
   const std::wstring target = Wide(path);
   if (IsOtherThanPlainFile(target)) return SafeWriteFailure{Step::NotPlainFile, kNotPlainFile};
+  if (IsReadOnly(target)) return Failed(Step::Refused, ERROR_ACCESS_DENIED);
   std::wstring temporary;
   DWORD error = 0;
-  Handle file(CreateFresh(path, temporary, error));
+  Handle file(CreateFresh(path, seams, temporary, error));
   if (!file.Valid()) return Failed(Step::Create, error);
   const auto discard = [&] {
     file.Close();
@@ -109,8 +143,7 @@ std::optional<SafeWriteFailure> WriteFileSafely(const std::string& path, const F
     discard();
     return Failed(Step::Write, error != 0 ? error : ERROR_WRITE_FAULT);
   }
-  if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = GetLastError();
+  if (!Replace(temporary, target, seams, error)) {
     DeleteFileW(temporary.c_str());
     return Failed(Step::Replace, error);
   }

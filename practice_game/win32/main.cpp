@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,15 +21,6 @@ int Fail(const std::string& why) {
   return 2;
 }
 
-std::optional<std::string> ReadWhole(const std::string& utf8Path) {
-  std::ifstream file(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return text.str();
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
@@ -42,10 +32,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
 
   GameOptions options{parse.line.seed, parse.line.screenRate, std::nullopt};
   if (!parse.line.scriptPath.empty()) {
-    const std::optional<std::string> text = ReadWhole(parse.line.scriptPath);
-    if (!text) return Fail("cannot read " + parse.line.scriptPath);
-    ScriptParse script = ParseScript(*text);
-    if (!script.error.empty()) return Fail(parse.line.scriptPath + ": " + script.error);
+    const std::string& path = parse.line.scriptPath;
+    std::ifstream file(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    if (!file) return Fail("cannot read " + path);
+    ScriptParse script = ReadScript(file);
+    if (!script.error.empty()) return Fail(path + ": " + script.error);
     options.script = std::move(script.script);
   }
   // One screen pixel for one page pixel, whatever the display's scaling.

@@ -245,4 +245,20 @@ TEST(PracticeGameWindow, FileNamesOutsideAsciiAndFailuresAreTold) {
   EXPECT_EQ(run.errors.rfind("practice-game: ", 0), 0u) << run.errors;
 }
 
+// A file longer than any script (some other file given by mistake) is
+// refused with its reason, not read whole and played.
+TEST(PracticeGameWindow, AFileLongerThanAnyScriptIsRefused) {
+  const std::wstring script = L"long-script.txt";
+  {
+    std::ofstream file(std::filesystem::path(script), std::ios::binary);
+    const std::string line = std::string(63, '#') + "\n";
+    for (int i = 0; i < (1 << 20) / 64; ++i) file << line;
+    file << "\n";  // one byte more than the longest script
+  }
+  const GameRun run = RunGame(L"--script " + script, false);
+  EXPECT_EQ(run.exitCode, 2u);
+  EXPECT_EQ(run.errors, "practice-game: long-script.txt: longer than 1 MB, which no script is\r\n");
+  DeleteFileW(script.c_str());
+}
+
 }  // namespace

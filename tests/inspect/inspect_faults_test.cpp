@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -140,6 +141,41 @@ TEST_F(InspectFaults, ALinkPlantedBesideTheOutputIsNotFollowed) {
   EXPECT_GT(fs::file_size(dir.Path("out.bmp")), 1000u);
 }
 #endif
+
+// Output names that Windows would write under another name ("dot.png."
+// would become a bitmap named "dot.png") or takes for a device: refused
+// there by name. Elsewhere each is a name like any other, and the copy is
+// written under it.
+TEST_F(InspectFaults, NamesWindowsWouldNotKeepAreRefusedThere) {
+  struct Case {
+    const char* name;
+    const char* onWindows;
+  };
+  const Case cases[] = {
+      {"dot.png.", "Windows drops the dots and spaces at the end of a name"},
+      {"space.png ", "Windows drops the dots and spaces at the end of a name"},
+      {"CON", "Windows takes this name for the device CON"},
+      {"CONOUT$", "Windows takes this name for the device CONOUT$"},
+      {"con.bmp", "Windows takes this name for the device CON"},
+      {"NUL", "Windows takes this name for the device NUL"},
+      {"COM1", "Windows takes this name for the device COM1"},
+      {"LPT1", "Windows takes this name for the device LPT1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string out = dir.Utf8(dir.Path(c.name));
+    const Outcome o = Inspect({picture, "--origin", "10,20", "--annotate", out});
+#ifdef _WIN32
+    EXPECT_EQ(o.status, kUsageError);
+    EXPECT_EQ(o.err, "gemwright-inspect: cannot write " + out + ": " + c.onWindows + "\n");
+    EXPECT_TRUE(o.out.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path(".")), fs::directory_iterator()), 1) << "a file was made";
+#else
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(std::holds_alternative<Bitmap>(DecodeBitmap(dir.Read(c.name))));
+#endif
+  }
+}
 
 TEST_F(InspectFaults, AnOriginWhoseAreaMissesThePictureIsRefused) {
   const char* origins[] = {"-5000,-5000",

@@ -10,8 +10,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/bitmap_file.h"
 #include "tests/inspect/game_canvas.h"
@@ -23,12 +26,22 @@ namespace {
 constexpr std::size_t kUnlimited = static_cast<std::size_t>(-1);
 std::size_t gLimit = kUnlimited;  // bytes that may be held at once
 std::size_t gHeld = 0;
+// Runs when an allocation is refused, with the limit lifted meanwhile.
+std::function<void()> gOnRefusal;
+bool gRefusing = false;
 
 // Each block starts with its size, at the alignment malloc gives.
 constexpr std::size_t kHeader = alignof(std::max_align_t);
 
 void* Allocate(std::size_t size) {
-  if (size > gLimit - std::min(gLimit, gHeld)) return nullptr;
+  if (!gRefusing && size > gLimit - std::min(gLimit, gHeld)) {
+    if (gOnRefusal) {
+      gRefusing = true;
+      gOnRefusal();
+      gRefusing = false;
+    }
+    return nullptr;
+  }
   void* block = std::malloc(size + kHeader);
   if (block == nullptr) return nullptr;
   *static_cast<std::size_t*>(block) = size;
@@ -109,6 +122,36 @@ TEST(InspectMemory, ASearchBeyondTheMemoryLeftIsRefused) {
   EXPECT_EQ(status, kUsageError);
   EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory to search the picture in " + path + "\n");
   EXPECT_TRUE(out.str().empty());
+}
+
+// A PNG annotated copy is encoded whole before any file is made for it: when
+// the encode runs out of memory (as when it is interrupted), nothing stands
+// in the output's folder, and nothing is left there.
+TEST(InspectMemory, APngCopyIsEncodedBeforeAnyFileIsMade) {
+  test::TempFolder dir;
+  constexpr Size kSize{1000, 700};
+  const std::size_t pixelBytes = std::size_t{kSize.width} * kSize.height * sizeof(Colour);
+  const std::string path = dir.Write("shot.bmp", EncodeBitmap(test::Canvas(kSize)));
+  const std::filesystem::path out = dir.Path("out");
+  std::filesystem::create_directory(out);
+  const std::string annotated = dir.Utf8(out / "annotated.png");
+  int refusals = 0;
+  std::vector<std::string> standing;
+  gOnRefusal = [&] {
+    ++refusals;
+    for (const auto& entry : std::filesystem::directory_iterator(out)) standing.push_back(dir.Utf8(entry.path()));
+  };
+
+  std::ostringstream report, err;
+  gLimit = gHeld + pixelBytes + pixelBytes / 2;
+  const int status = RunInspect({path, "--origin", "0,0", "--annotate", annotated}, report, err);
+  gLimit = kUnlimited;
+  gOnRefusal = nullptr;
+  EXPECT_EQ(status, kUsageError);
+  EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory for the annotated copy " + annotated + "\n");
+  EXPECT_GT(refusals, 0);
+  EXPECT_EQ(standing, std::vector<std::string>{}) << "a file stood while the copy was encoded";
+  EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 }  // namespace

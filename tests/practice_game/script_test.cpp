@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <istream>
+#include <stdexcept>
 #include <string>
 
 #include "practice_game/board_text.h"
@@ -73,6 +78,62 @@ TEST(BoardText, CellsRoundTrip) {
   }
   for (const char* bad : {"", "*", "-1", "25", "3**", "x", "3 "}) EXPECT_FALSE(ParseCell(bad)) << bad;
 }
+
+// `length` bytes of comment lines, made as they are read, counting what was
+// taken; or a stream that fails at its first read.
+class MadeStream : public std::streambuf {
+ public:
+  explicit MadeStream(std::size_t length, bool fails = false) : left_(length), fails_(fails) {
+    for (std::size_t i = 0; i < chunk_.size(); ++i) chunk_[i] = i % 64 == 63 ? '\n' : '#';
+  }
+  std::size_t taken = 0;
+
+ protected:
+  int_type underflow() override {
+    if (fails_) throw std::runtime_error("the disk failed");
+    if (left_ == 0) return traits_type::eof();
+    const std::size_t n = std::min(left_, chunk_.size());
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+    left_ -= n;
+    taken += n;
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  std::size_t left_;
+  bool fails_;
+  std::array<char, 4096> chunk_{};
+};
+
+struct ScriptFile {
+  const char* name;
+  std::size_t length;
+  bool fails;
+  std::string error;
+};
+
+void PrintTo(const ScriptFile& c, std::ostream* os) { *os << c.name; }
+
+class ScriptFileTest : public ::testing::TestWithParam<ScriptFile> {};
+
+// A file longer than any script is refused after its first megabyte, never
+// read whole (a 256 MB file once took 539 MB).
+TEST_P(ScriptFileTest, IsReadNoFurtherThanAScriptCanBeLong) {
+  MadeStream made(GetParam().length, GetParam().fails);
+  std::istream in(&made);
+  const ScriptParse parse = ReadScript(in);
+  EXPECT_EQ(parse.error, GetParam().error);
+  EXPECT_TRUE(parse.script.steps.empty());
+  EXPECT_LE(made.taken, kLongestScript + 4096);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScriptFileTest,
+    ::testing::Values(ScriptFile{"Empty", 0, false, ""}, ScriptFile{"AsLongAsAScriptMayBe", kLongestScript, false, ""},
+                      ScriptFile{"OneByteLonger", kLongestScript + 1, false, "longer than 1 MB, which no script is"},
+                      ScriptFile{"Of256Mb", std::size_t{256} << 20, false, "longer than 1 MB, which no script is"},
+                      ScriptFile{"Unreadable", 100, true, "cannot be read"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gw::practice

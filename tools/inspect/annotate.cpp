@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "engine/board_table.h"
 #include "engine/cell_geometry.h"
@@ -115,15 +117,18 @@ Marks Annotate(Size picture, const Report& report) {
   return marks;
 }
 
-bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, PictureFormat format, const ByteWriter& write) {
+FileContent AnnotatedContent(const ScreenCopy& copy, const Marks& marks, PictureFormat format) {
   const Rect& area = copy.Area();
   const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
-  const RowSource rows = [&](std::int32_t y, std::span<Colour> row) {
+  const RowSource rows = [&copy, &marks](std::int32_t y, std::span<Colour> row) {
     for (std::size_t x = 0; x < row.size(); ++x) row[x] = copy.PixelAt({static_cast<std::int32_t>(x), y});
     marks.PaintRow(y, row);
   };
-  if (format == PictureFormat::Png) return write(EncodePng(size, rows));
-  return WriteBitmap(size, rows, write);
+  if (format == PictureFormat::Png) {
+    auto encoded = std::make_shared<const std::string>(EncodePng(size, rows));
+    return [encoded](const ByteWriter& write) { return write(*encoded); };
+  }
+  return [size, rows](const ByteWriter& write) { return WriteBitmap(size, rows, write); };
 }
 
 }  // namespace gw::inspect

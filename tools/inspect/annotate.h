@@ -9,6 +9,7 @@
 #include "engine/screen_copy.h"
 #include "platform/bitmap_file.h"
 #include "platform/picture_file.h"
+#include "platform/safe_file.h"
 #include "tools/inspect/report.h"
 
 namespace gw::inspect {
@@ -34,9 +35,13 @@ class Marks {
 // boxed in green), and the chosen move in red.
 Marks Annotate(Size picture, const Report& report);
 
-// The picture of `copy` (a whole picture, as the tool loads it) with the
-// marks, written as a file of `format`; false when `write` failed. Throws
-// std::bad_alloc when a PNG file does not fit in memory.
-bool WriteAnnotated(const ScreenCopy& copy, const Marks& marks, PictureFormat format, const ByteWriter& write);
+// The annotated copy of `copy` (a whole picture, as the tool loads it) with
+// the marks, as the content of a file of `format`, for ReplaceFile. A PNG
+// file is encoded here, whole, before any file is made for it: the encode of
+// a large picture takes long, and no half-made file should stand meanwhile.
+// A bitmap's rows are painted as they are written. The content refers to
+// `copy` and `marks`. Throws std::bad_alloc when a PNG file does not fit in
+// memory.
+FileContent AnnotatedContent(const ScreenCopy& copy, const Marks& marks, PictureFormat format);
 
 }  // namespace gw::inspect

@@ -24,8 +24,11 @@ class Command {
   }
 
   int Run(const Options& options) {
-    if (options.annotatePath && ReplacesInput(options)) {
-      return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.picturePath);
+    if (options.annotatePath) {
+      if (ReplacesInput(options)) {
+        return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.picturePath);
+      }
+      if (auto refused = RefusalOfName(*options.annotatePath)) return Fail(*refused);
     }
     ScreenCopy copy;
     try {
@@ -94,8 +97,7 @@ class Command {
                                                        const Report& report) {
     const Size size{static_cast<std::int32_t>(copy.Area().Width()), static_cast<std::int32_t>(copy.Area().Height())};
     const Marks marks = Annotate(size, report);
-    return ReplaceFile(
-        path, [&](const ByteWriter& write) { return WriteAnnotated(copy, marks, FormatForName(path), write); });
+    return ReplaceFile(path, AnnotatedContent(copy, marks, FormatForName(path)));
   }
 
   int Print(const std::string& report) {

@@ -17,6 +17,13 @@ fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.be
 
 std::string Reason(int code) { return std::generic_category().message(code); }
 
+std::string FailureText(const std::string& path, const SafeWriteFailure& failure) {
+  if (failure.step == SafeWriteFailure::Step::Create) {
+    return "cannot create a new file beside " + path + ": " + failure.reason;
+  }
+  return "cannot write " + path + ": " + failure.reason;
+}
+
 std::FILE* OpenForReading(const fs::path& path) {
 #ifdef _WIN32
   std::FILE* file = nullptr;
@@ -63,11 +70,12 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 std::optional<std::string> ReplaceFile(const std::string& path, const FileContent& content) {
   const std::optional<SafeWriteFailure> failure = WriteFileSafely(path, content);
-  if (!failure) return std::nullopt;
-  if (failure->step == SafeWriteFailure::Step::Create) {
-    return "cannot create a new file beside " + path + ": " + failure->reason;
-  }
-  return "cannot write " + path + ": " + failure->reason;
+  return failure ? std::optional<std::string>(FailureText(path, *failure)) : std::nullopt;
+}
+
+std::optional<std::string> RefusalOfName(const std::string& path) {
+  const std::optional<SafeWriteFailure> failure = NameRefusal(path);
+  return failure ? std::optional<std::string>(FailureText(path, *failure)) : std::nullopt;
 }
 
 }  // namespace gw::inspect

@@ -48,4 +48,9 @@ bool SameFile(const std::string& a, const std::string& b);
 // exception `content` threw goes on).
 std::optional<std::string> ReplaceFile(const std::string& path, const FileContent& content);
 
+// The reason ReplaceFile would give for `path` for its name alone (on
+// Windows, a device's name or one that Windows would not keep), known before
+// any work is done; nothing when the name is fine.
+std::optional<std::string> RefusalOfName(const std::string& path);
+
 }  // namespace gw::inspect
