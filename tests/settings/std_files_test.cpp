@@ -249,7 +249,7 @@ TEST_F(SettingsOnDiskTest, FirstStartCreatesAnEmptyFileAndSaveFillsIt) {
   EXPECT_EQ(Content(SettingsPath()), "");
   EXPECT_EQ(platform.toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  95");
 
-  ASSERT_TRUE(SaveSettingsFile(settings, files).ok);
+  ASSERT_TRUE(SaveSettings(settings, files, platform.toolkit).ok);
   EXPECT_EQ(Content(SettingsPath()), settings.text);
 
   Settings reloaded;
@@ -275,7 +275,7 @@ TEST_P(ChangedFileTest, SaveWritesTheSettingsHeld) {
   GetParam().change(SettingsPath());
   WriteSetting(settings.text, kSettingPositions.speed, 70);
 
-  const WriteResult result = SaveSettingsFile(settings, files);
+  const WriteResult result = SaveSettings(settings, files, platform.toolkit);
   ASSERT_TRUE(result.ok) << result.reason;
   file[33] = 70;
   EXPECT_EQ(Content(SettingsPath()), file);
@@ -288,12 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangedFileCase{"Truncated", [](const std::string& path) { Put(path, "abc"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
+TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsTheFileAndAppliesTheValue) {
   std::string file = AllBytes(1024);
   file[33] = 60;
   Put(SettingsPath(), file);
   LoadSettings(settings, files, platform.toolkit);
-  const std::string text = settings.text;
+  std::string applied = settings.text;
+  applied[33] = 20;
 
   SettingsEdit edit;
   ASSERT_TRUE(BeginEditing(edit, settings, platform.toolkit, MenuItem::mnuSpeed));
@@ -304,11 +305,68 @@ TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
   }
 
   EXPECT_EQ(platform.toolkit.LabelText(Label::lblInfo), "Speed not saved");
-  EXPECT_EQ(settings.text, text);
-  EXPECT_EQ(Content(SettingsPath()), text);
+  EXPECT_EQ(settings.text, applied);
+  EXPECT_EQ(Content(SettingsPath()), file);
 }
 
 #if defined(__unix__)
+// A link under the settings file's name, as a user may make one into a synced
+// folder: read through when it leads to a file; when it leads nowhere, never
+// created or written through, but named at start-up, and Save refuses it.
+struct LinkCase {
+  const char* name;
+  std::optional<std::string> target;  // the content of the file it leads to; none: no file there
+  int loadedSpeed;
+  const char* reasonAtStart;  // none: no message
+};
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+std::string StoredAtSpeed(int speed) {
+  std::string file = AllBytes(1024);
+  file[33] = static_cast<char>(speed);
+  return file;
+}
+
+const LinkCase kLinkCases[] = {
+    {"LeadingToAFile", StoredAtSpeed(60), 60, nullptr},
+    {"LeadingNowhere", std::nullopt, 95, "Marrowvane.sav is a link to a file that is not there."},
+};
+
+class SettingsLinkTest : public SettingsOnDiskTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SettingsLinkTest, IsNeverCreatedOrWrittenThrough) {
+  const LinkCase& c = GetParam();
+  const fs::path target = folder / "synced" / "Marrowvane.sav";
+  fs::create_directory(target.parent_path());
+  if (c.target) Put(Utf8(target), *c.target);
+  fs::create_symlink(target, FromUtf8(SettingsPath()));
+
+  LoadSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.speed), c.loadedSpeed);
+  ASSERT_EQ(platform.toolkit.messages.size(), c.reasonAtStart ? 1u : 0u);
+  if (c.reasonAtStart) {
+    EXPECT_TRUE(platform.toolkit.messages[0].text.ends_with(c.reasonAtStart)) << platform.toolkit.messages[0].text;
+  }
+  EXPECT_EQ(fs::exists(target), c.target.has_value());
+  EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
+
+  WriteSetting(settings.text, kSettingPositions.speed, 40);
+  const WriteResult saved = SaveSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(saved.ok, c.target.has_value()) << saved.reason;
+  if (c.target) {
+    EXPECT_EQ(Content(Utf8(target)), *c.target);
+    EXPECT_EQ(Content(SettingsPath()), settings.text);
+  } else {
+    EXPECT_TRUE(saved.reason.ends_with(c.reasonAtStart)) << saved.reason;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
+  }
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, SettingsLinkTest, testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The settings file and its folder as their owner (root) left them, opened
 // by a user whom the permissions bind.
 struct DiskPermissionCase {
@@ -354,7 +412,7 @@ class SettingsPermissionsOnDiskTest : public StdFilesTest, public testing::WithP
       EXPECT_NE(platform.toolkit.messages[0].text.find(SettingsPath()), std::string::npos);
     }
     WriteSetting(settings.text, kSettingPositions.speed, 40);
-    const WriteResult saved = SaveSettingsFile(settings, files);
+    const WriteResult saved = SaveSettings(settings, files, platform.toolkit);
     EXPECT_EQ(saved.ok, c.saves) << saved.reason;
     if (!saved.ok) {
       EXPECT_NE(saved.reason, "");
