@@ -342,13 +342,13 @@ TEST_P(SettingsLinkTest, IsNeverCreatedOrWrittenThrough) {
   fs::create_symlink(target, FromUtf8(SettingsPath()));
 
   LoadSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(fs::exists(target), c.target.has_value());
+  EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
   EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.speed), c.loadedSpeed);
   ASSERT_EQ(platform.toolkit.messages.size(), c.reasonAtStart ? 1u : 0u);
   if (c.reasonAtStart) {
     EXPECT_TRUE(platform.toolkit.messages[0].text.ends_with(c.reasonAtStart)) << platform.toolkit.messages[0].text;
   }
-  EXPECT_EQ(fs::exists(target), c.target.has_value());
-  EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
 
   WriteSetting(settings.text, kSettingPositions.speed, 40);
   const WriteResult saved = SaveSettings(settings, files, platform.toolkit);
