@@ -43,13 +43,27 @@ HANDLE Open(const std::filesystem::path& file, FileAccess access) {
   return INVALID_HANDLE_VALUE;
 }
 
+// A program that locks the file's bytes holds it as surely as one that shares
+// nothing: nobody else may write it or put another file in its place.
+bool LockedByAnother(HANDLE handle, DWORD& code) {
+  OVERLAPPED whole{};
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
+    code = GetLastError();
+    return true;
+  }
+  UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole);
+  return false;
+}
+
 }  // namespace
 
 AccessOutcome OpenAndClose(const std::filesystem::path& file, FileAccess access) {
   const HANDLE handle = Open(file, access);
   if (handle == INVALID_HANDLE_VALUE) return Failed(GetLastError());
+  DWORD code = 0;
+  const bool locked = access == FileAccess::Write && LockedByAnother(handle, code);
   CloseHandle(handle);
-  return {};
+  return locked ? Failed(code) : AccessOutcome{};
 }
 
 AccessOutcome ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {

@@ -24,6 +24,9 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_editor.h"
 #include "settings/settings_file.h"
+#if defined(_WIN32)
+#include "tests/settings/file_holder.h"
+#endif
 
 namespace gw {
 namespace {
@@ -232,6 +235,67 @@ TEST_F(StdFilesTest, AReplaceThatFailsLeavesTheOldFileWhole) {
   EXPECT_EQ(Content(path), AllBytes(1024));
   EXPECT_TRUE(TemporaryFiles().empty());
 }
+
+#if defined(_WIN32)
+// Another program holds the settings file: open without sharing it, as a
+// backup, sync or antivirus tool may; sharing reading only; or sharing all
+// but with every byte locked. None of them lets it be replaced. Each refusal names the file as in use, never as a
+// matter of permissions, and the file keeps its bytes; once let go, it is
+// read and replaced again.
+enum class Reading { Allowed, InUse, Unchecked };
+struct HoldCase {
+  const char* name;
+  test::Hold hold;
+  bool opens;  // the probe may open it
+  Reading reading;
+};
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr HoldCase kHoldCases[] = {
+    {"SharingNothing", test::Hold::SharingNothing, false, Reading::InUse},
+    {"SharingReadingOnly", test::Hold::SharingReadingOnly, true, Reading::Allowed},
+    // Windows refuses to read locked bytes; Wine does only at times.
+    {"LockingEveryByte", test::Hold::LockingEveryByte, true, Reading::Unchecked},
+};
+
+class HeldFileTest : public StdFilesTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldFileTest, IsNamedAsInUseAndKeepsItsBytes) {
+  const HoldCase& c = GetParam();
+  const std::string path = PathOf("Marrowvane.sav");
+  const std::string inUse =
+      "Marrowvane.sav is in use by another program, which may hold it for a while (a backup, sync or antivirus "
+      "tool); try again once it lets go.";
+  const std::string held(1024, 'h');
+  const std::string fresh(1024, 'n');
+  Put(path, held);
+  test::FileHolder holder(FromUtf8(path), c.hold);
+  ASSERT_TRUE(holder.Holds());
+
+  const LengthProbe probe = files.ProbeLength(path);
+  EXPECT_EQ(probe.found, c.opens ? LengthProbe::Found::Length : LengthProbe::Found::Unreadable);
+  EXPECT_EQ(probe.reason, c.opens ? "" : inUse);
+  if (c.reading != Reading::Unchecked) {
+    const bool reads = c.reading == Reading::Allowed;
+    const ReadResult read = files.ReadAll(path);
+    EXPECT_TRUE(read.bytes == (reads ? std::optional(held) : std::nullopt));
+    EXPECT_EQ(read.reason, reads ? "" : inUse);
+  }
+  const WriteResult saved = files.ReplaceFile(path, fresh);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, inUse);
+  holder.LetGo();
+  EXPECT_TRUE(Content(path) == held);
+  EXPECT_TRUE(TemporaryFiles().empty());
+
+  EXPECT_TRUE(files.ReadAll(path).bytes == held);
+  EXPECT_TRUE(files.ReplaceFile(path, fresh).ok);
+  EXPECT_TRUE(Content(path) == fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, HeldFileTest, testing::ValuesIn(kHoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 // The settings commands on real files.
 class SettingsOnDiskTest : public StdFilesTest {
