@@ -6,9 +6,7 @@ namespace gw::test {
 
 FileHolder::FileHolder(const std::filesystem::path& file, Hold hold) {
   constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  const DWORD share = hold == Hold::SharingNothing       ? 0
-                      : hold == Hold::SharingReadingOnly ? FILE_SHARE_READ
-                                                         : kShareAll;
+  const DWORD share = hold == Hold::SharingNothing ? 0 : hold == Hold::SharingReadingOnly ? FILE_SHARE_READ : kShareAll;
   handle_ = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, OPEN_EXISTING,
                         FILE_ATTRIBUTE_NORMAL, nullptr);
   holds_ = handle_ != INVALID_HANDLE_VALUE;

@@ -104,7 +104,7 @@ class Probe:
             self._process.wait()
         self._process = None
 
-    def spawn(self, *args: object, stdout=subprocess.PIPE) -> subprocess.Popen:
+    def spawn(self, *args: object, stdout=subprocess.PIPE, stdin=None) -> subprocess.Popen:
         """A command that runs on by itself, as a process of its own."""
         return subprocess.Popen([*self.loader, str(self.exe), *[str(a) for a in args]], env=self.env,
-                                stdout=stdout, stderr=self._log)
+                                stdin=stdin, stdout=stdout, stderr=self._log)
