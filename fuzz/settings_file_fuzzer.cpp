@@ -72,7 +72,7 @@ void CheckLoad(std::uint8_t switches, const std::string& file) {
 
   const std::optional<std::string> before = files.Exists(path) ? std::optional(files.files[path]) : std::nullopt;
   const bool mayReplace = !unread && allowed.replaceable && (!before || allowed.writable);
-  const WriteResult saved = SaveSettingsFile(settings, files);
+  const WriteResult saved = SaveSettings(settings, files, toolkit);
   GW_FUZZ_CHECK(saved.ok == mayReplace);
   if (!saved.ok) {
     GW_FUZZ_CHECK(!saved.reason.empty());

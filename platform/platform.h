@@ -120,7 +120,7 @@ struct LengthProbe {
   enum class Found {
     Length,      // the file can be read; `length` holds its length
     NotCreated,  // the file was missing and could not be created
-    Unreadable,  // the file is there but cannot be read; `reason` says why
+    Unreadable,  // the file (or a link that leads nowhere) is there but cannot be read; `reason` says why
   };
   Found found = Found::NotCreated;
   std::uint64_t length = 0;
@@ -140,7 +140,7 @@ class FileStore {
   // The folder that holds the program's executable, ending in a separator.
   virtual std::string ProgramFolder() = 0;
   // Opens the file for reading only and gives its length in bytes; a missing
-  // file is created empty first.
+  // file is created empty first, never through a link.
   virtual LengthProbe ProbeLength(const std::string& path) = 0;
   // The whole content of the file.
   virtual ReadResult ReadAll(const std::string& path) = 0;

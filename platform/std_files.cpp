@@ -1,18 +1,19 @@
 #include "platform/std_files.h"
 
-#include "platform/safe_file.h"
-
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
+
+#include "platform/file_access.h"
+#include "platform/safe_file.h"
 
 namespace gw {
 namespace {
 
 namespace fs = std::filesystem;
+using Result = AccessOutcome::Result;
 
 // Built from UTF-8 explicitly: a plain char string would be taken in the
 // ANSI code page on Windows.
@@ -25,37 +26,43 @@ std::string NameOf(const fs::path& path) {
 
 WriteResult Failure(std::string reason) { return {false, std::move(reason)}; }
 
-// The C runtime's word for why a stream failed, when it left one in errno.
-std::string SystemDetail(int code) {
-  if (code == 0) return {};
-  std::string detail = " ";
-  detail += std::generic_category().message(code);
-  detail += '.';
-  return detail;
+// The system's words as a sentence of their own, " Permission denied.",
+// whether or not the system ends them with a full stop or a line break.
+std::string Sentence(const std::string& words) {
+  const std::size_t end = words.find_last_not_of(". \r\n");
+  return end == std::string::npos ? std::string() : " " + words.substr(0, end + 1) + ".";
 }
 
-// Opens `file` for reading only; on failure, why. Anything but a plain file
-// is refused unopened: a folder or a device could not be read as a file, and
-// opening a pipe would wait for a writer.
-std::string OpenForReading(const fs::path& file, std::ifstream& in) {
+// Why `file` could not be opened to `doing` ("open", "read", "write"). A file
+// that another program holds is no matter of permissions: it is named as
+// such, with the remedy.
+std::string Refusal(const fs::path& file, std::string_view doing, const AccessOutcome& outcome) {
+  if (outcome.result == Result::InUse) {
+    return NameOf(file) +
+           " is in use by another program, which may hold it for a while (a backup, sync or antivirus tool); try "
+           "again once it lets go.";
+  }
+  return "Cannot " + std::string(doing) + " " + NameOf(file) + "." + Sentence(outcome.words);
+}
+
+// Anything there but a plain file is refused unopened: a folder or a device
+// could not be read as a file, and opening a pipe would wait for a writer.
+std::optional<std::string> NotPlainFile(const fs::path& file) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (fs::exists(status) && !fs::is_regular_file(status)) return NameOf(file) + " is not a plain file.";
-  errno = 0;
-  in.open(file, std::ios::binary);
-  if (!in) return "Cannot open " + NameOf(file) + "." + SystemDetail(errno);
-  return {};
+  return std::nullopt;
 }
 
-// The reason not to replace `file`: it is there and may not be written (a
-// rename would not care where the folder may be written).
+// The reason not to replace `file`: it is there and may not be written, or
+// another program holds it (a rename would not care where the folder may be
+// written).
 std::optional<std::string> RefusalToReplace(const fs::path& file) {
   std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (!fs::is_regular_file(status)) return std::nullopt;
-  errno = 0;
-  if (std::ofstream(file, std::ios::binary | std::ios::app)) return std::nullopt;
-  return "Cannot write " + NameOf(file) + "." + SystemDetail(errno);
+  if (!fs::is_regular_file(fs::status(file, error))) return std::nullopt;
+  const AccessOutcome opened = OpenAndClose(file, FileAccess::Write);
+  if (opened.result == Result::Done || opened.result == Result::Missing) return std::nullopt;
+  return Refusal(file, "write", opened);
 }
 
 std::string FailureText(const fs::path& file, const SafeWriteFailure& failure) {
@@ -83,29 +90,34 @@ std::string StdFiles::ProgramFolder() { return programFolder_; }
 
 LengthProbe StdFiles::ProbeLength(const std::string& path) {
   const fs::path file = PathOf(path);
+  if (std::optional<std::string> refusal = NotPlainFile(file)) return {LengthProbe::Found::Unreadable, 0, *refusal};
+  // A missing file is made empty, never through a link: a name that stands
+  // although no file is found there is a link that leads nowhere.
+  bool linkToNothing = false;
   std::error_code error;
-  if (!fs::exists(file, error) && !error && !std::ofstream(file, std::ios::binary | std::ios::app)) {
-    return {LengthProbe::Found::NotCreated, 0, {}};
+  if (!fs::exists(file, error) && !error) {
+    const AccessOutcome created = OpenAndClose(file, FileAccess::CreateNew);
+    linkToNothing = created.result == Result::Taken;
+    if (created.result != Result::Done && !linkToNothing) return {LengthProbe::Found::NotCreated, 0, {}};
   }
-  std::ifstream in;
-  std::string refusal = OpenForReading(file, in);
-  if (!refusal.empty()) return {LengthProbe::Found::Unreadable, 0, std::move(refusal)};
+  const AccessOutcome opened = OpenAndClose(file, FileAccess::Read);
+  if (linkToNothing && opened.result == Result::Missing) {
+    return {LengthProbe::Found::Unreadable, 0, NameOf(file) + " is a link to a file that is not there."};
+  }
+  if (opened.result != Result::Done) return {LengthProbe::Found::Unreadable, 0, Refusal(file, "open", opened)};
   const std::uintmax_t length = fs::file_size(file, error);
-  if (error) return {LengthProbe::Found::Unreadable, 0, "Cannot read " + NameOf(file) + ": " + error.message()};
+  if (error) {
+    return {LengthProbe::Found::Unreadable, 0, "Cannot read " + NameOf(file) + "." + Sentence(error.message())};
+  }
   return {LengthProbe::Found::Length, length, {}};
 }
 
 ReadResult StdFiles::ReadAll(const std::string& path) {
   const fs::path file = PathOf(path);
-  std::ifstream in;
-  std::string refusal = OpenForReading(file, in);
-  if (!refusal.empty()) return {std::nullopt, std::move(refusal)};
+  if (std::optional<std::string> refusal = NotPlainFile(file)) return {std::nullopt, *std::move(refusal)};
   std::string content;
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    content.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) return {std::nullopt, "Cannot read " + NameOf(file) + " completely."};
+  const AccessOutcome read = ReadWholeFile(file, content);
+  if (read.result != Result::Done) return {std::nullopt, Refusal(file, "read", read)};
   return {std::move(content), {}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The program's files through the C++ standard library alone, for any
-// desktop. Paths are UTF-8, also on Windows.
+// The program's files for any desktop: through the C++ standard library, and
+// the system's own calls where only they can say why a file would not open
+// (platform/file_access.h). Paths are UTF-8, also on Windows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ class StdFiles final : public FileStore {
   explicit StdFiles(std::string programFolder);
 
   std::string ProgramFolder() override;
+  // Creates a missing file empty, never through a link: a link that leads
+  // nowhere is reported as unreadable, and a file that another program holds
+  // is named as in use, here and in every refusal below.
   LengthProbe ProbeLength(const std::string& path) override;
   ReadResult ReadAll(const std::string& path) override;
   // Refuses a `path` that is there and cannot be opened for writing, or is

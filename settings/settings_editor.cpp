@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "platform/status_texts.h"
 #include "settings/setting_table.h"
@@ -31,11 +30,13 @@ void ShowIdleWindow(SettingsEdit& edit, Toolkit& toolkit) {
   toolkit.SetMenuVisible(MenuItem::mnuStart, true);
 }
 
-void ReportNotSaved(const SettingKind& kind, const std::string& path, const WriteResult& result, Toolkit& toolkit) {
+void ReportNotSaved(const SettingKind& kind, std::int16_t value, const std::string& path, const WriteResult& result,
+                    Toolkit& toolkit) {
   toolkit.SetLabelText(Label::lblInfo, std::string(kind.name) + std::string(kNotSavedSuffix));
-  toolkit.ShowMessage(
-      std::string(kind.name) + " was not saved; the settings file is unchanged.\n" + path + "\n" + result.reason,
-      toolkit.WindowCaption(), MessageIcon::Warning);
+  toolkit.ShowMessage(std::string(kind.name) + " " + DisplayValue(kind, value) +
+                          " applies from now on, but was not saved: the settings file is unchanged.\n" + path + "\n" +
+                          result.reason,
+                      toolkit.WindowCaption(), MessageIcon::Warning);
 }
 
 }  // namespace
@@ -73,17 +74,14 @@ void mnuSave_Click(SettingsEdit& edit, Settings& settings, FileStore& files, Too
   const SettingKind* kind = SettingAt(edit.EditedSetting);
   if (kind == nullptr) return;
 
-  // Memory takes the new value only once the file holds it, so the two
-  // never disagree and a failed save loses nothing.
-  Settings saved = settings;
-  WriteSetting(saved.text, kind->position, value);
-  const WriteResult result = SaveSettingsFile(saved, files);
+  // The value applies to play at once, saved or not: a file that another
+  // program holds for a while must not keep the user from changing it.
+  ChooseSetting(settings, *kind, value, toolkit);
+  const WriteResult result = SaveSettings(settings, files, toolkit);
   if (!result.ok) {
-    ReportNotSaved(*kind, SettingsFilePath(saved), result, toolkit);
+    ReportNotSaved(*kind, value, SettingsFilePath(settings), result, toolkit);
     return;
   }
-  settings = std::move(saved);
-  toolkit.SetMenuCaption(kind->menu, SettingCaption(*kind, value));
   toolkit.SetLabelText(Label::lblInfo, std::string(kind->name) + std::string(kSavedSuffix));
 }
 

@@ -22,9 +22,10 @@ bool BeginEditing(SettingsEdit& edit, const Settings& settings, Toolkit& toolkit
 // The scroll bar's change notification: shows its value in the status line.
 void scrBar_Change(const SettingsEdit& edit, Toolkit& toolkit);
 
-// Save: ends editing, stores the scroll bar's value and writes the settings
-// file. When the file cannot be written, settings.text stays as it was and
-// the status line says "<name> not saved", with the reason in a message.
+// Save: ends editing, puts the scroll bar's value into effect and writes the
+// settings file. When the file cannot be written, the value still applies to
+// play, and the status line says "<name> not saved", with the reason in a
+// message.
 void mnuSave_Click(SettingsEdit& edit, Settings& settings, FileStore& files, Toolkit& toolkit);
 
 }  // namespace gw

@@ -1,8 +1,11 @@
 #pragma once
-// Loading the settings at start-up and writing them back on Save.
+// Loading the settings at start-up, putting a value chosen in the window into
+// effect, and writing the settings back on Save.
+#include <cstdint>
 #include <string>
 
 #include "platform/platform.h"
+#include "settings/setting_table.h"
 #include "settings/settings_text.h"
 
 namespace gw {
@@ -18,9 +21,14 @@ std::string SettingsFilePath(const Settings& settings);
 // reason kept in settings.readFailure.
 void LoadSettings(Settings& settings, FileStore& files, Toolkit& toolkit);
 
+// Puts a value chosen in the window into effect: play uses it from now on and
+// its menu caption shows it, whether or not it can be saved.
+void ChooseSetting(Settings& settings, const SettingKind& kind, std::uint8_t value, Toolkit& toolkit);
+
 // Replaces the settings file by settings.text in one step; on failure the old
-// file stays whole and the result says why. Never replaces a file that could
-// not be read at start-up. Never changes `settings`.
-WriteResult SaveSettingsFile(const Settings& settings, FileStore& files);
+// file stays whole and the result says why. A file that could not be read is
+// read again first and replaced only once it can be: its settings then come
+// into effect and into their captions, but for those chosen meanwhile.
+WriteResult SaveSettings(Settings& settings, FileStore& files, Toolkit& toolkit);
 
 }  // namespace gw

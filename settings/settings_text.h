@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gw {
 
@@ -25,10 +26,16 @@ inline constexpr SettingPositions kSettingPositions{34, 324, 328};
 // Held by the main window for the whole run.
 struct Settings {
   std::string folder;  // the program's folder, ending in a separator
-  std::string text;    // the settings text, kSettingsTextLength once loaded
-  // Why the settings file, there at start-up, could not be read. Save never
-  // replaces such a file: its content was never seen, so would be lost.
+  // The settings in effect, which play uses: the settings text,
+  // kSettingsTextLength once loaded.
+  std::string text;
+  // Why the settings file, there at start-up, could not be read when last
+  // tried. Save reads such a file again before it replaces it: content
+  // never seen would be lost.
   std::optional<std::string> readFailure;
+  // The positions of the settings chosen in the window while the file could
+  // not be read: they keep their chosen values once it is read.
+  std::vector<std::int16_t> chosenUnread;
 };
 
 // The code (0..255) of the character at `position`.

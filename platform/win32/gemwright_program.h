@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/random.h"
+#include "platform/running_copy.h"
 #include "platform/std_files.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/program_folder.h"
@@ -15,6 +16,7 @@
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/win32_windows.h"
+#include "platform/win32/window_class.h"
 #include "ui/main_form.h"
 
 namespace gw::win32 {
@@ -23,7 +25,16 @@ template <class Window>
 int RunGemwright() {
   // A second copy touches no window, file or setting of its own.
   SingleInstance instance;
-  if (!instance.IsFirst() && instance.ShowRunningCopy()) return 0;
+  if (!instance.IsFirst()) {
+    switch (instance.ShowRunningCopy()) {
+      case SingleInstance::RunningCopy::Shown:
+        return 0;
+      case SingleInstance::RunningCopy::WithoutWindow:
+        EndProgramWith(NoRunningWindowMessage());
+      case SingleInstance::RunningCopy::Ending:
+        break;
+    }
+  }
   Win32Windows windows;
   Win32Screen screen;
   Win32Pointer pointer;

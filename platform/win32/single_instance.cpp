@@ -1,17 +1,18 @@
 #include "platform/win32/single_instance.h"
 
+#include "platform/running_copy.h"
+#include "platform/win32/wide_text.h"
+
 namespace gw::win32 {
 namespace {
 
-// "Local\" keeps the name inside the user's desktop session.
-constexpr wchar_t kBlockName[] = L"Local\\Gemwright.RunningCopy";
-constexpr DWORD kWaitForWindowMs = 5000;
 constexpr DWORD kPollMs = 50;
 
 }  // namespace
 
 SingleInstance::SingleInstance() {
-  block_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG64), kBlockName);
+  block_ = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(LONG64),
+                              Widen(kRunningCopyMarker).c_str());
   if (block_ == nullptr) return;
   first_ = GetLastError() != ERROR_ALREADY_EXISTS;
   window_ = static_cast<volatile LONG64*>(MapViewOfFile(block_, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(LONG64)));
@@ -26,20 +27,20 @@ void SingleInstance::Publish(HWND window) {
   if (window_ != nullptr) InterlockedExchange64(window_, reinterpret_cast<LONG64>(window));
 }
 
-bool SingleInstance::ShowRunningCopy() const {
-  if (window_ == nullptr) return false;
+SingleInstance::RunningCopy SingleInstance::ShowRunningCopy() const {
+  if (window_ == nullptr) return RunningCopy::Ending;
   HWND window = nullptr;
-  for (DWORD waited = 0; window == nullptr && waited < kWaitForWindowMs; waited += kPollMs) {
+  for (DWORD waited = 0; window == nullptr && waited < kWaitForRunningWindowMs; waited += kPollMs) {
     window = reinterpret_cast<HWND>(InterlockedCompareExchange64(window_, 0, 0));
     if (window == nullptr) Sleep(kPollMs);
   }
-  if (window == nullptr) return true;  // a copy that is slow to start still runs
-  if (!IsWindow(window)) return false;
+  if (window == nullptr) return RunningCopy::WithoutWindow;
+  if (!IsWindow(window)) return RunningCopy::Ending;
   // A hidden window is taking a Picture of the desktop: it stays hidden.
-  if (!IsWindowVisible(window)) return true;
+  if (!IsWindowVisible(window)) return RunningCopy::Shown;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
   SetForegroundWindow(window);
-  return true;
+  return RunningCopy::Shown;
 }
 
 }  // namespace gw::win32

@@ -2,8 +2,8 @@
 // One running copy per desktop session. Two copies would both click the
 // same game, so a later copy only brings the running one's window to the
 // front and leaves. The copies meet through a small named memory block,
-// scoped to the session, that holds the running copy's main window: the
-// window's title is not unique to the program.
+// scoped to the session (platform/running_copy.h), that holds the running
+// copy's main window: the window's title is not unique to the program.
 #include <windows.h>
 
 namespace gw::win32 {
@@ -20,11 +20,14 @@ class SingleInstance {
   bool IsFirst() const { return first_; }
   // Makes the main window known to later copies.
   void Publish(HWND window);
-  // Shows the running copy's window, restored and in front, and gives true.
-  // Waits a few seconds for a copy that is still starting to make its window.
-  // False when that copy's window is already gone: the copy is ending, and
-  // this one takes its place.
-  bool ShowRunningCopy() const;
+  enum class RunningCopy {
+    Shown,          // its window is restored and in front, or hidden while it takes a Picture
+    Ending,         // its window is gone: this copy takes its place
+    WithoutWindow,  // no window of it came in kWaitForRunningWindowMs
+  };
+  // Shows the running copy's window, waiting for a copy that is still
+  // starting to make it.
+  RunningCopy ShowRunningCopy() const;
 
  private:
   HANDLE block_ = nullptr;

@@ -3,8 +3,9 @@
 probe run as that user, in a Wine session of the user's own, since root
 ignores permissions. Gemwright plays at the file's Speed 60, the editing
 window shows 60, and Save reports "Speed not saved" with the reason while
-the file keeps every byte. Then the file may not even be read: a message at
-start names it and the reason, and Save again leaves it whole.
+the file keeps every byte; the Speed chosen applies all the same. Then the
+file may not even be read: a message at start names it and the reason, and
+Save again leaves it whole.
 
 At Speed 60 a move lasts at least 3.5 x 400 + 1150 = 2550 ms; at the default
 Speed, which a file not read would give, at most about 1700 ms."""
@@ -119,7 +120,7 @@ def test_read_only_settings(e2e):
         e2e.edit_speed(60, 80)
         e2e.choose(facts.menu["save"])
         expect_not_saved()
-        e2e.expect_speed_item(60)
+        e2e.expect_speed_item(80)
 
     with e2e.step("a settings file the user may not even read"):
         # The same file: a message at start names it with the reason, the

@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "engine/turn.h"
 #include "tests/reliability/playing_program.h"
 
 namespace gw {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The settings file cannot be written at Save: locked by another program, or
-// gone from a folder that has become read-only.
+// gone from a folder that has become read-only. The value chosen applies to
+// play all the same.
 struct SaveFault {
   const char* name;
   bool fileVanishes;
@@ -72,7 +74,7 @@ void PrintTo(const SaveFault& c, std::ostream* out) { *out << c.name; }
 
 class SaveFaultTest : public PlayingProgram, public testing::WithParamInterface<SaveFault> {};
 
-TEST_P(SaveFaultTest, UserIsToldAndPlayGoesOnWithTheHeldSettings) {
+TEST_P(SaveFaultTest, UserIsToldAndPlayGoesOnWithTheChosenValue) {
   StartStop();
   program.Run(2000);
   StartStop();
@@ -84,20 +86,21 @@ TEST_P(SaveFaultTest, UserIsToldAndPlayGoesOnWithTheHeldSettings) {
   ASSERT_EQ(fake.toolkit.messages.size(), 1u);
   EXPECT_NE(fake.toolkit.messages[0].text.find(program.SettingsPath()), std::string::npos);
   EXPECT_NE(fake.toolkit.messages[0].text.find(fake.files.failReason), std::string::npos);
-  EXPECT_EQ(fake.toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  100");
+  EXPECT_EQ(fake.toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  40");
   EXPECT_EQ(FileExists(), !GetParam().fileVanishes);
   if (FileExists()) {
     EXPECT_EQ(StoredFile(), SettingsFile());
   }
 
-  // The window is back to normal and play resumes at the held Speed.
+  // The window is back to normal and play resumes at Speed 40: every click
+  // waits at least the shortest turn delay of that Speed after its text.
   EXPECT_TRUE(fake.toolkit.MenuEnabled(MenuItem::mnuStart));
   StartStop();
   const std::int32_t resumed = program.Now();
   program.Run(kPlayMs);
   const std::vector<std::int32_t> delays = ClickDelaysSince(resumed);
-  EXPECT_GE(delays.size(), static_cast<std::size_t>(kPlayMs / 600));
-  for (std::int32_t delay : delays) EXPECT_EQ(delay, 0);
+  ASSERT_FALSE(delays.empty());
+  for (std::int32_t delay : delays) EXPECT_GE(delay, TurnDelay(40, 0.0f));
   StartStop();
 
   // Once the file can be written again, the next Save stores everything.

@@ -224,9 +224,10 @@ TEST_F(SettingsEditorTest, RepeatedEditsReturnToTheSameHeight) {
   }
 }
 
-TEST_F(SettingsEditorTest, FailedSaveKeepsEverythingAsItWasAndSaysSo) {
+TEST_F(SettingsEditorTest, FailedSaveAppliesTheValueKeepsTheFileAndSaysSo) {
   const std::string file = platform.files.files[Path()];
-  const std::string text = settings.text;
+  std::string applied = settings.text;
+  applied[33] = 40;
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSpeed));
   toolkit.UserScroll(40);
   platform.files.permissions[Path()].replaceable = false;
@@ -234,23 +235,26 @@ TEST_F(SettingsEditorTest, FailedSaveKeepsEverythingAsItWasAndSaysSo) {
 
   EXPECT_EQ(Label(Label::lblInfo), "Speed not saved");
   ASSERT_EQ(toolkit.messages.size(), 1u);
-  EXPECT_NE(toolkit.messages[0].text.find("Access is denied."), std::string::npos);
-  EXPECT_NE(toolkit.messages[0].text.find(Path()), std::string::npos);
+  EXPECT_EQ(toolkit.messages[0].text,
+            "Speed 40 applies from now on, but was not saved: the settings file is unchanged.\n" + Path() +
+                "\nAccess is denied.");
   EXPECT_EQ(toolkit.messages[0].title, "Gemwright");
   EXPECT_EQ(toolkit.messages[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(settings.text, text);
+  // Play uses the value all the same; only the file keeps the old one.
+  EXPECT_EQ(settings.text, applied);
+  EXPECT_EQ(toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  40");
   EXPECT_EQ(platform.files.files[Path()], file);
-  EXPECT_EQ(toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  95");
   ExpectIdleWindow();
 
-  // The next Save that succeeds stores the value.
+  // The next Save that succeeds stores the value then chosen.
   platform.files.permissions.clear();
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSpeed));
-  EXPECT_EQ(toolkit.ScrollValue(), 95);
-  toolkit.UserScroll(40);
+  EXPECT_EQ(toolkit.ScrollValue(), 40);
+  toolkit.UserScroll(45);
   ASSERT_TRUE(toolkit.ChooseMenu(MenuItem::mnuSave));
   EXPECT_EQ(Label(Label::lblInfo), "Speed saved");
-  EXPECT_EQ(FileByte(33), 40);
+  EXPECT_EQ(FileByte(33), 45);
+  EXPECT_EQ(toolkit.messages.size(), 1u);
 }
 
 }  // namespace

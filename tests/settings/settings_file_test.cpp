@@ -126,14 +126,14 @@ TEST_F(SettingsFileTest, SaveWritesTheWholeTextAsIs) {
   Load();
   WriteSetting(settings.text, kSettingPositions.speed, 80);
 
-  const WriteResult result = SaveSettingsFile(settings, platform.files);
+  const WriteResult result = SaveSettings(settings, platform.files, platform.toolkit);
   ASSERT_TRUE(result.ok);
   EXPECT_EQ(platform.files.files[Path()], WithSettings(file, 80, 27, 10));
 }
 
 TEST_F(SettingsFileTest, SaveFromDefaultsWritesByte255Elsewhere) {
   Load();
-  ASSERT_TRUE(SaveSettingsFile(settings, platform.files).ok);
+  ASSERT_TRUE(SaveSettings(settings, platform.files, platform.toolkit).ok);
   EXPECT_EQ(platform.files.files[Path()], WithSettings(std::string(1024, '\xFF'), 95, 0, 0));
 }
 
@@ -145,7 +145,7 @@ TEST_F(SettingsFileTest, FailedSaveKeepsTheFileAndSaysWhy) {
   WriteSetting(settings.text, kSettingPositions.duration, 99);
   platform.files.permissions[Path()].replaceable = false;
 
-  const WriteResult result = SaveSettingsFile(settings, platform.files);
+  const WriteResult result = SaveSettings(settings, platform.files, platform.toolkit);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "Access is denied.");
   EXPECT_EQ(platform.files.files[Path()], file);

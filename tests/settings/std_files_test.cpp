@@ -24,6 +24,9 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_editor.h"
 #include "settings/settings_file.h"
+#if defined(_WIN32)
+#include "tests/settings/file_holder.h"
+#endif
 
 namespace gw {
 namespace {
@@ -233,6 +236,67 @@ TEST_F(StdFilesTest, AReplaceThatFailsLeavesTheOldFileWhole) {
   EXPECT_TRUE(TemporaryFiles().empty());
 }
 
+#if defined(_WIN32)
+// Another program holds the settings file: open without sharing it, as a
+// backup, sync or antivirus tool may; sharing reading only; or sharing all
+// but with every byte locked. None of them lets it be replaced. Each refusal names the file as in use, never as a
+// matter of permissions, and the file keeps its bytes; once let go, it is
+// read and replaced again.
+enum class Reading { Allowed, InUse, Unchecked };
+struct HoldCase {
+  const char* name;
+  test::Hold hold;
+  bool opens;  // the probe may open it
+  Reading reading;
+};
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr HoldCase kHoldCases[] = {
+    {"SharingNothing", test::Hold::SharingNothing, false, Reading::InUse},
+    {"SharingReadingOnly", test::Hold::SharingReadingOnly, true, Reading::Allowed},
+    // Windows refuses to read locked bytes; Wine does only at times.
+    {"LockingEveryByte", test::Hold::LockingEveryByte, true, Reading::Unchecked},
+};
+
+class HeldFileTest : public StdFilesTest, public testing::WithParamInterface<HoldCase> {};
+
+TEST_P(HeldFileTest, IsNamedAsInUseAndKeepsItsBytes) {
+  const HoldCase& c = GetParam();
+  const std::string path = PathOf("Marrowvane.sav");
+  const std::string inUse =
+      "Marrowvane.sav is in use by another program, which may hold it for a while (a backup, sync or antivirus "
+      "tool); try again once it lets go.";
+  const std::string held(1024, 'h');
+  const std::string fresh(1024, 'n');
+  Put(path, held);
+  test::FileHolder holder(FromUtf8(path), c.hold);
+  ASSERT_TRUE(holder.Holds());
+
+  const LengthProbe probe = files.ProbeLength(path);
+  EXPECT_EQ(probe.found, c.opens ? LengthProbe::Found::Length : LengthProbe::Found::Unreadable);
+  EXPECT_EQ(probe.reason, c.opens ? "" : inUse);
+  if (c.reading != Reading::Unchecked) {
+    const bool reads = c.reading == Reading::Allowed;
+    const ReadResult read = files.ReadAll(path);
+    EXPECT_TRUE(read.bytes == (reads ? std::optional(held) : std::nullopt));
+    EXPECT_EQ(read.reason, reads ? "" : inUse);
+  }
+  const WriteResult saved = files.ReplaceFile(path, fresh);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, inUse);
+  holder.LetGo();
+  EXPECT_TRUE(Content(path) == held);
+  EXPECT_TRUE(TemporaryFiles().empty());
+
+  EXPECT_TRUE(files.ReadAll(path).bytes == held);
+  EXPECT_TRUE(files.ReplaceFile(path, fresh).ok);
+  EXPECT_TRUE(Content(path) == fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByAnotherProgram, HeldFileTest, testing::ValuesIn(kHoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+#endif
+
 // The settings commands on real files.
 class SettingsOnDiskTest : public StdFilesTest {
  protected:
@@ -249,7 +313,7 @@ TEST_F(SettingsOnDiskTest, FirstStartCreatesAnEmptyFileAndSaveFillsIt) {
   EXPECT_EQ(Content(SettingsPath()), "");
   EXPECT_EQ(platform.toolkit.MenuCaption(MenuItem::mnuSpeed), "Speed  95");
 
-  ASSERT_TRUE(SaveSettingsFile(settings, files).ok);
+  ASSERT_TRUE(SaveSettings(settings, files, platform.toolkit).ok);
   EXPECT_EQ(Content(SettingsPath()), settings.text);
 
   Settings reloaded;
@@ -275,7 +339,7 @@ TEST_P(ChangedFileTest, SaveWritesTheSettingsHeld) {
   GetParam().change(SettingsPath());
   WriteSetting(settings.text, kSettingPositions.speed, 70);
 
-  const WriteResult result = SaveSettingsFile(settings, files);
+  const WriteResult result = SaveSettings(settings, files, platform.toolkit);
   ASSERT_TRUE(result.ok) << result.reason;
   file[33] = 70;
   EXPECT_EQ(Content(SettingsPath()), file);
@@ -288,12 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangedFileCase{"Truncated", [](const std::string& path) { Put(path, "abc"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
+TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsTheFileAndAppliesTheValue) {
   std::string file = AllBytes(1024);
   file[33] = 60;
   Put(SettingsPath(), file);
   LoadSettings(settings, files, platform.toolkit);
-  const std::string text = settings.text;
+  std::string applied = settings.text;
+  applied[33] = 20;
 
   SettingsEdit edit;
   ASSERT_TRUE(BeginEditing(edit, settings, platform.toolkit, MenuItem::mnuSpeed));
@@ -304,11 +369,68 @@ TEST_F(SettingsOnDiskTest, SaveThatCannotWriteKeepsFileAndText) {
   }
 
   EXPECT_EQ(platform.toolkit.LabelText(Label::lblInfo), "Speed not saved");
-  EXPECT_EQ(settings.text, text);
-  EXPECT_EQ(Content(SettingsPath()), text);
+  EXPECT_EQ(settings.text, applied);
+  EXPECT_EQ(Content(SettingsPath()), file);
 }
 
 #if defined(__unix__)
+// A link under the settings file's name, as a user may make one into a synced
+// folder: read through when it leads to a file; when it leads nowhere, never
+// created or written through, but named at start-up, and Save refuses it.
+struct LinkCase {
+  const char* name;
+  std::optional<std::string> target;  // the content of the file it leads to; none: no file there
+  int loadedSpeed;
+  const char* reasonAtStart;  // none: no message
+};
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+std::string StoredAtSpeed(int speed) {
+  std::string file = AllBytes(1024);
+  file[33] = static_cast<char>(speed);
+  return file;
+}
+
+const LinkCase kLinkCases[] = {
+    {"LeadingToAFile", StoredAtSpeed(60), 60, nullptr},
+    {"LeadingNowhere", std::nullopt, 95, "Marrowvane.sav is a link to a file that is not there."},
+};
+
+class SettingsLinkTest : public SettingsOnDiskTest, public testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SettingsLinkTest, IsNeverCreatedOrWrittenThrough) {
+  const LinkCase& c = GetParam();
+  const fs::path target = folder / "synced" / "Marrowvane.sav";
+  fs::create_directory(target.parent_path());
+  if (c.target) Put(Utf8(target), *c.target);
+  fs::create_symlink(target, FromUtf8(SettingsPath()));
+
+  LoadSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(fs::exists(target), c.target.has_value());
+  EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
+  EXPECT_EQ(ReadSetting(settings.text, kSettingPositions.speed), c.loadedSpeed);
+  ASSERT_EQ(platform.toolkit.messages.size(), c.reasonAtStart ? 1u : 0u);
+  if (c.reasonAtStart) {
+    EXPECT_TRUE(platform.toolkit.messages[0].text.ends_with(c.reasonAtStart)) << platform.toolkit.messages[0].text;
+  }
+
+  WriteSetting(settings.text, kSettingPositions.speed, 40);
+  const WriteResult saved = SaveSettings(settings, files, platform.toolkit);
+  EXPECT_EQ(saved.ok, c.target.has_value()) << saved.reason;
+  if (c.target) {
+    EXPECT_EQ(Content(Utf8(target)), *c.target);
+    EXPECT_EQ(Content(SettingsPath()), settings.text);
+  } else {
+    EXPECT_TRUE(saved.reason.ends_with(c.reasonAtStart)) << saved.reason;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(fs::is_symlink(FromUtf8(SettingsPath())));
+  }
+  EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderTheSettingsName, SettingsLinkTest, testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The settings file and its folder as their owner (root) left them, opened
 // by a user whom the permissions bind.
 struct DiskPermissionCase {
@@ -354,7 +476,7 @@ class SettingsPermissionsOnDiskTest : public StdFilesTest, public testing::WithP
       EXPECT_NE(platform.toolkit.messages[0].text.find(SettingsPath()), std::string::npos);
     }
     WriteSetting(settings.text, kSettingPositions.speed, 40);
-    const WriteResult saved = SaveSettingsFile(settings, files);
+    const WriteResult saved = SaveSettings(settings, files, platform.toolkit);
     EXPECT_EQ(saved.ok, c.saves) << saved.reason;
     if (!saved.ok) {
       EXPECT_NE(saved.reason, "");

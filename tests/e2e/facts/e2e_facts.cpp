@@ -15,6 +15,7 @@
 #include "engine/screen_checks.h"
 #include "engine/user_mouse.h"
 #include "platform/main_window_design.h"
+#include "platform/running_copy.h"
 #include "platform/status_texts.h"
 #include "practice_game/dialogues.h"
 #include "settings/setting_table.h"
@@ -27,6 +28,10 @@ namespace {
 std::string Quoted(std::string_view text) {
   std::string out = "\"";
   for (const char c : text) {
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }
@@ -108,6 +113,7 @@ std::string Facts() {
        ", \"not_saved_suffix\": " + Quoted(gw::kNotSavedSuffix) +
        ", \"display_at_prefix\": " + Quoted(gw::kDisplayAtPrefix) + ", \"snoozy\": " + Quoted(gw::kSnoozyStatus) +
        "},\n";
+  j += "  \"no_running_window_message\": " + Quoted(gw::NoRunningWindowMessage()) + ",\n";
   j += "  \"mouse_still_ms\": " + Number(gw::kMouseStillMs) + ",\n";
   j += "  \"snapshot_file_name\": " + Quoted(gw::kSnapshotFileName) + ",\n";
   j += "  \"picture_title\": " + Quoted(gw::kPictureTitle) + ",\n";

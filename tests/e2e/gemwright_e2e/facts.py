@@ -27,6 +27,7 @@ class Facts:
     max_setting_value: int
     mouse_in_use_status: str
     statuses: dict[str, str]
+    no_running_window_message: str  # said by a copy that finds the running copy's marker but no window
     mouse_still_ms: int
     snapshot_file_name: str
     picture_title: str

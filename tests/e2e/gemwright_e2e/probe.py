@@ -1,6 +1,7 @@
 """desktop-probe.exe as one long-lived session: a JSON array a line in, one
 JSON object {"status", "output"} a line out. Its commands that run on and
-on (watch-label, cover, wait-ctrl) are processes of their own."""
+on (watch-label, cover, wait-ctrl, hold-file, hold-running-copy-marker) are
+processes of their own."""
 from __future__ import annotations
 
 import json
@@ -104,7 +105,7 @@ class Probe:
             self._process.wait()
         self._process = None
 
-    def spawn(self, *args: object, stdout=subprocess.PIPE) -> subprocess.Popen:
+    def spawn(self, *args: object, stdout=subprocess.PIPE, stdin=None) -> subprocess.Popen:
         """A command that runs on by itself, as a process of its own."""
         return subprocess.Popen([*self.loader, str(self.exe), *[str(a) for a in args]], env=self.env,
-                                stdout=stdout, stderr=self._log)
+                                stdin=stdin, stdout=stdout, stderr=self._log)

@@ -18,6 +18,7 @@
 #include "platform/main_window_design.h"
 #include "platform/picture_file.h"
 #include "platform/png_file.h"
+#include "platform/win32/single_instance.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/window_class.h"
@@ -471,6 +472,36 @@ int Monitors(const Args&) {
   return 0;
 }
 
+// Until standard input ends: a command that holds something for the test
+// lets go when the test closes its input.
+void WaitForInputToEnd() {
+  while (std::getchar() != EOF) {
+  }
+}
+
+// Holds FILE open without sharing it, as a backup or antivirus tool may.
+int HoldFile(const Args& args) {
+  const HANDLE file = CreateFileW(gw::win32::Widen(args[0]).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return Fail("cannot open " + args[0] + " (error " + std::to_string(GetLastError()) + ")");
+  Say("holding");
+  WaitForInputToEnd();
+  CloseHandle(file);
+  Say("let go");
+  return 0;
+}
+
+// Holds the marker through which copies of Gemwright meet, as a copy that
+// has not shown its window yet.
+int HoldRunningCopyMarker(const Args&) {
+  const gw::win32::SingleInstance marker;
+  if (!marker.IsFirst()) return Fail("the marker is held already");
+  Say("holding");
+  WaitForInputToEnd();
+  return 0;
+}
+
 int ListWindows(const Args&) {
   EnumWindows(
       [](HWND window, LPARAM) -> BOOL {
@@ -526,6 +557,8 @@ const Command kCommands[] = {
     {"screenshot", "FILE.bmp|FILE.png", 1, 1, Screenshot},
     {"list-windows", "", 0, 0, ListWindows},
     {"monitors", "", 0, 0, Monitors},
+    {"hold-file", "FILE", 1, 1, HoldFile, true},
+    {"hold-running-copy-marker", "", 0, 0, HoldRunningCopyMarker, true},
 };
 
 int Usage() {
