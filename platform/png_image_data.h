@@ -50,7 +50,7 @@ class PngImageData {
   std::int32_t passRow_ = 0;
   std::size_t rowLength_ = 0;
   std::size_t filled_ = 0;
-  std::size_t spare_;  // the bytes beyond the last row still ignored
+  std::size_t spare_ = 0;  // the bytes beyond the last row still ignored
   bool ended_ = false;
 };
 
