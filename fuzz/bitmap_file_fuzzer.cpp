@@ -10,11 +10,12 @@
 // formats; an origin the tool accepts never leads to a fault, an overflow or
 // a mark outside the picture, and the annotated copy reads back at the
 // picture's size; every place the search finds shows its screen's two points
-// on the picture.
+// on the picture, and the places come strongest first.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/screen_copy.h"
 #include "fuzz/fuzz_input.h"
@@ -61,7 +62,9 @@ void CheckAnnotated(const ScreenCopy& copy, const inspect::Report& report, Size 
 }
 
 void CheckSearch(const ScreenCopy& copy) {
-  for (const inspect::Fit& fit : inspect::FindGame(copy).places) {
+  const std::vector<inspect::Fit> places = inspect::FindGame(copy).places;
+  for (std::size_t i = 1; i < places.size(); ++i) GW_FUZZ_CHECK(places[i - 1].evidence >= places[i].evidence);
+  for (const inspect::Fit& fit : places) {
     const ScreenCheck& check = *fit.decision.check;
     GW_FUZZ_CHECK(check.action != CheckAction::Gate || fit.decision.boardVisible);
     for (const SamplePoint& point : {check.first, check.second}) {

@@ -136,7 +136,8 @@ void BitmapSeeds(const fs::path& folder) {
 
 // PNG files for the reader's every path: each colour type and bit depth,
 // interlaced or not, through each row filter, in image data chunks of 16
-// bytes; then files damaged in each way it names.
+// bytes; files it reads as the common readers do, though not as written;
+// then files damaged in each way it names.
 std::string PngSeed(const test::PngPicture& picture, test::PngFilter filter, bool interlaced) {
   std::string before;
   if (picture.colourType == test::kPalette) {
@@ -190,7 +191,26 @@ void PngSeeds(const fs::path& folder) {
   badChecksum[badChecksum.size() - 13] ^= 1;  // the image data chunk's checksum
   std::string badAdler = data;
   badAdler.back() ^= 1;
+  std::string badText = test::PngChunk("tEXt", std::string("Title\0shot", 10));
+  badText.back() ^= 1;
+  const std::string header = test::kPngStart + test::PngChunk("IHDR", test::HeaderData(rgb, false));
+  const std::string end = test::PngChunk("IEND", "");
+  const std::string longPalette = test::PngChunk("PLTE", std::string(3 * 5, '\x40'));
+  const std::pair<const char*, std::string> accepted[] = {
+      {"ancillary_bad_checksum", test::PngFileWith(rgb, false, badText, data)},
+      {"palette_longer_than_indices", test::PngFileOf(PngPattern(test::kPalette, 2), test::kNone, false, longPalette)},
+      {"bytes_after_stream", test::PngFileWith(rgb, false, "", data + "more")},
+      {"image_data_after_stream", header + test::PngChunk("IDAT", data) + test::PngChunk("IDAT", "more") + end},
+      {"one_row_too_many",
+       test::PngFileWith(rgb, false, "", test::Compressed(rows + rows.substr(0, rows.size() / rgb.height)))},
+  };
+  for (const auto& [name, file] : accepted) {
+    Write(folder, std::string("png_accepted_") + name + ".png", WithOrigin(file, {0, 0}, kAnnotate | kAsPng));
+  }
+  // The header claims a picture its image data could never fill.
+  const test::PngPicture claimed{1000, 1000, test::kRgb, 8, {}};
   const std::pair<const char*, std::string> damaged[] = {
+      {"too_short_for_its_picture", test::PngFileWith(claimed, false, "", data)},
       {"bad_chunk_checksum", badChecksum},
       {"bad_stream_checksum", test::PngFileWith(rgb, false, "", badAdler)},
       {"more_image_data", test::PngFileWith(rgb, false, "", test::Compressed(rows + std::string(64, '\0')))},

@@ -11,14 +11,14 @@ constexpr std::size_t kFileHeader = 14;
 constexpr std::size_t kHeaderSizeField = 4;
 constexpr std::size_t kInfoHeader = 40;
 constexpr std::size_t kMaxInfoHeader = 1024;
-constexpr std::size_t kMasksSize = 12;
 constexpr std::uint32_t kOs2HeaderSizes[] = {12, 16};
 // Room for the headers, masks and a colour table; pixels further in are
 // refused, so that no input makes the reader skip gigabytes.
 constexpr std::int64_t kMaxPixelStart = 65536;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kStandardMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF};  // red, green, blue
+constexpr std::uint32_t kAlphaBitFields = 6;  // as kBitFields, with an alpha mask after the others
+constexpr std::uint32_t kStandardMasks[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};  // red, green, blue, alpha
 
 std::uint32_t U32(std::string_view b, std::size_t at) {
   auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + i])); };
@@ -56,14 +56,17 @@ bool ReadMore(const ByteReader& read, std::string& header, std::size_t count) {
   return read(std::span<char>(header.data() + at, count));
 }
 
-// Only 32-bit pixels laid out blue, green, red, unused are read.
-std::optional<std::string> BitFieldsProblem(const ByteReader& read, std::string& h, int bits) {
+// Only 32-bit pixels laid out blue, green, red, and unused or alpha, are
+// read. The masks follow a 40-byte info header, and lie inside a longer one.
+std::optional<std::string> BitFieldsProblem(const ByteReader& read, std::string& h, int bits, std::size_t masks) {
   if (bits != 32) return "bit-field masks on 24-bit pixels are not supported";
-  if (h.size() < kFileHeader + kInfoHeader + kMasksSize && !ReadMore(read, h, kMasksSize)) {
-    return "bitmap file is truncated";
-  }
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (U32(h, kFileHeader + kInfoHeader + 4 * i) != kStandardMasks[i]) {
+  const std::size_t end = kFileHeader + kInfoHeader + 4 * masks;
+  if (h.size() < end && !ReadMore(read, h, end - h.size())) return "bitmap file is truncated";
+  for (std::size_t i = 0; i < masks; ++i) {
+    const std::uint32_t mask = U32(h, kFileHeader + kInfoHeader + 4 * i);
+    // Alpha is dropped; only a mask of its own byte, or none, keeps it off the colours.
+    const bool alphaApart = i == 3 && mask == 0;
+    if (mask != kStandardMasks[i] && !alphaApart) {
       return "bit-field masks other than 8-bit red, green and blue are not supported";
     }
   }
@@ -81,7 +84,8 @@ std::optional<std::string> FormatProblem(const ByteReader& read, std::string& h)
   if (width > kMaxBitmapSide || rows > kMaxBitmapSide || width * rows > kMaxBitmapPixels) return "bitmap is too large";
   if (planes != 1) return "bitmaps with " + std::to_string(planes) + " colour planes are not supported";
   if (bits != 24 && bits != 32) return "only 24- and 32-bit bitmaps are supported";
-  if (compression == kBitFields) return BitFieldsProblem(read, h, bits);
+  if (compression == kBitFields) return BitFieldsProblem(read, h, bits, 3);
+  if (compression == kAlphaBitFields) return BitFieldsProblem(read, h, bits, 4);
   if (compression != kUncompressed) return "compressed bitmaps are not supported";
   return std::nullopt;
 }

@@ -49,20 +49,33 @@ std::variant<PngChunk, std::string> PngChunkReader::Next() {
 }
 
 std::optional<std::string> PngChunkReader::Read(const PngChunk& chunk, const PngPieceTaker& take) {
+  return ReadThrough(chunk, &take);
+}
+
+std::optional<std::string> PngChunkReader::Skip(const PngChunk& chunk) { return ReadThrough(chunk, nullptr); }
+
+std::optional<std::uint64_t> PngChunkReader::Left() const {
+  if (!available_) return std::nullopt;
+  return *available_ - std::min(*available_, position_);
+}
+
+std::optional<std::string> PngChunkReader::ReadThrough(const PngChunk& chunk, const PngPieceTaker* take) {
   piece_.resize(std::min<std::size_t>(chunk.length, kPieceSize));
   std::uint32_t crc = Crc(0, chunk.type.data(), chunk.type.size());
   std::optional<std::string> problem;
   for (std::size_t left = chunk.length; left > 0;) {
     const std::size_t size = std::min(left, piece_.size());
     if (!read_(std::span(piece_.data(), size))) return "PNG file is truncated";
-    crc = Crc(crc, piece_.data(), size);
-    if (!problem) problem = take({reinterpret_cast<const unsigned char*>(piece_.data()), size});
+    if (take) {
+      crc = Crc(crc, piece_.data(), size);
+      if (!problem) problem = (*take)({reinterpret_cast<const unsigned char*>(piece_.data()), size});
+    }
     left -= size;
   }
   char stored[kChunkCrc];
   if (!read_(stored)) return "PNG file is truncated";
   position_ += chunk.length + kChunkCrc;
-  if (BigEndian32(stored) != crc) return "damaged PNG file (" + chunk.type + " chunk fails its checksum)";
+  if (take && BigEndian32(stored) != crc) return "damaged PNG file (" + chunk.type + " chunk fails its checksum)";
   return problem;
 }
 

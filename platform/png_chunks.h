@@ -32,8 +32,16 @@ class PngChunkReader {
   // Gives the data of the chunk Next gave to `take` until it finds a problem,
   // then checks the checksum; a wrong checksum is named before that problem.
   std::optional<std::string> Read(const PngChunk& chunk, const PngPieceTaker& take);
+  // Reads past the data and checksum of the chunk Next gave, unchecked: for
+  // an ancillary chunk, whose damage the common readers only warn about.
+  std::optional<std::string> Skip(const PngChunk& chunk);
+  // The bytes of the file after those read so far, when its length is known.
+  std::optional<std::uint64_t> Left() const;
 
  private:
+  // Read, or Skip without `take`.
+  std::optional<std::string> ReadThrough(const PngChunk& chunk, const PngPieceTaker* take);
+
   const ByteReader& read_;
   std::optional<std::uint64_t> available_;
   std::uint64_t position_;

@@ -1,5 +1,6 @@
 #include "platform/png_file.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
@@ -15,13 +16,18 @@ namespace {
 
 // The chunks the reader knows: the others are skipped when ancillary (their
 // first letter in lower case, as transparency's tRNS, which a picture of
-// colours only has no use for) and refused when critical.
+// colours only has no use for), their checksums unchecked, and refused when
+// critical.
 const std::string kHeaderType = "IHDR";
 const std::string kPaletteType = "PLTE";
 const std::string kImageDataType = "IDAT";
 const std::string kEndType = "IEND";
 
 const PngPieceTaker kSkip = [](std::span<const unsigned char>) { return std::optional<std::string>(); };
+
+// Deflate's densest code, a match of 258 bytes in two bits, inflates a byte
+// of the stream to at most 1032 bytes.
+constexpr std::uint64_t kMostInflatedPerByte = 1032;
 
 PngPieceTaker AppendTo(std::string& bytes) {
   return [&bytes](std::span<const unsigned char> piece) {
@@ -42,18 +48,21 @@ std::variant<PngHeader, std::string> ReadHeader(PngChunkReader& chunks) {
       reinterpret_cast<const unsigned char*>(data.data()), kPngHeaderLength));
 }
 
-// A palette holds 1 to 256 colours, no more than its indices can reach.
+// A palette holds 1 to 256 colours. Those past what the picture's indices
+// can reach are of no use, and the common readers drop them.
 std::variant<std::vector<Colour>, std::string> ReadPalette(PngChunkReader& chunks, const PngChunk& chunk,
                                                            const PngHeader& header) {
   constexpr std::uint32_t kEntry = 3;
+  constexpr std::uint32_t kMostEntries = 256;
   const std::uint32_t entries = chunk.length / kEntry;
-  if (chunk.length % kEntry != 0 || entries == 0 || entries > (std::uint32_t{1} << header.bitDepth)) {
+  if (chunk.length % kEntry != 0 || entries == 0 || entries > kMostEntries) {
     return "damaged PNG file (palette of a wrong length)";
   }
   std::string data;
   if (auto problem = chunks.Read(chunk, AppendTo(data))) return *problem;
+  const std::size_t reached = std::min<std::size_t>(data.size(), kEntry << header.bitDepth);
   std::vector<Colour> palette;
-  for (std::size_t i = 0; i < data.size(); i += kEntry) {
+  for (std::size_t i = 0; i < reached; i += kEntry) {
     auto byte = [&](std::size_t at) { return static_cast<unsigned char>(data[i + at]); };
     palette.push_back(Rgb(byte(0), byte(1), byte(2)));
   }
@@ -89,6 +98,13 @@ class ChunksAfterHeader {
       if (header_.colour->type == PngColourType::Palette && palette_.empty()) {
         return "damaged PNG file (no palette before the image data)";
       }
+      // The rest of the file could not inflate to the picture's rows: refused
+      // before its pixels are made.
+      const std::optional<std::uint64_t> left = chunks_.Left();
+      if (left && (header_.InflatedLength() + kMostInflatedPerByte - 1) / kMostInflatedPerByte > *left) {
+        return "PNG file is too short for a picture of " + std::to_string(header_.size.width) + " x " +
+               std::to_string(header_.size.height) + " pixels";
+      }
       image_.emplace(header_, palette_);
     }
     return chunks_.Read(chunk, [this](std::span<const unsigned char> piece) { return image_->Take(piece); });
@@ -100,7 +116,7 @@ class ChunksAfterHeader {
     if (chunk.type == kPaletteType) return Palette(chunk);
     const bool critical = chunk.type[0] >= 'A' && chunk.type[0] <= 'Z';
     if (critical) return "unsupported PNG file (unknown critical chunk " + chunk.type + ")";
-    return chunks_.Read(chunk, kSkip);
+    return chunks_.Skip(chunk);
   }
 
   std::optional<std::string> Palette(const PngChunk& chunk) {

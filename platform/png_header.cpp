@@ -68,6 +68,15 @@ std::size_t PngHeader::RowBytes(std::int32_t pixels) const {
 
 std::size_t PngHeader::FilterUnit() const { return RowBytes(1); }
 
+std::uint64_t PngHeader::InflatedLength() const {
+  std::uint64_t length = 0;
+  for (const PngPass& pass : Passes()) {
+    const Size rows = PassSize(pass);
+    if (rows.width > 0) length += static_cast<std::uint64_t>(rows.height) * (1 + RowBytes(rows.width));
+  }
+  return length;
+}
+
 std::variant<PngHeader, std::string> ParsePngHeader(std::span<const unsigned char, kPngHeaderLength> data) {
   const std::int64_t width = BigEndian32(data, kWidthAt);
   const std::int64_t height = BigEndian32(data, kHeightAt);

@@ -41,6 +41,9 @@ struct PngHeader {
   std::size_t RowBytes(std::int32_t pixels) const;
   // How far back in a row the filters find a byte's left neighbour.
   std::size_t FilterUnit() const;
+  // The image data's length once inflated: every pass's rows, each with its
+  // filter type byte.
+  std::uint64_t InflatedLength() const;
 };
 
 inline constexpr std::size_t kPngHeaderLength = 13;

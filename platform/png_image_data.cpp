@@ -22,6 +22,7 @@ PngImageData::PngImageData(const PngHeader& header, std::vector<Colour> palette)
   const std::size_t longest = 1 + header.RowBytes(header.size.width);
   row_.resize(longest);
   prior_.resize(longest);
+  spare_ = longest;
   if (inflateInit(stream_.get()) != Z_OK) throw std::bad_alloc();
   StartPass(0);
 }
@@ -43,41 +44,44 @@ void PngImageData::StartPass(std::size_t pass) {
 
 bool PngImageData::AllRowsRead() const { return pass_ == header_.Passes().size(); }
 
-std::string PngImageData::EndProblem() const {
-  return Damaged(AllRowsRead() ? "more image data than the picture holds" : "not enough pixels");
-}
-
 std::optional<std::string> PngImageData::Take(std::span<const unsigned char> bytes) {
-  if (bytes.empty()) return std::nullopt;
-  if (ended_) return EndProblem();
+  if (bytes.empty() || ended_) return std::nullopt;
   stream_->next_in = bytes.data();
   stream_->avail_in = static_cast<uInt>(bytes.size());
   return Inflate();
 }
 
-// Inflates what it has been given into the rows; once they are all read, a
-// byte at a time, so that a stream that goes on is caught at its first byte.
+// Inflates what it has been given into the rows; once they are all read, into
+// the spare row's room and then a byte at a time, so that a stream that goes
+// on is caught at its first byte too many. What follows the stream's end is
+// left uninflated.
 std::optional<std::string> PngImageData::Inflate() {
   while (!ended_) {
     unsigned char beyond = 0;
     const bool rowsLeft = !AllRowsRead();
-    stream_->next_out = rowsLeft ? row_.data() + filled_ : &beyond;
-    stream_->avail_out = static_cast<uInt>(rowsLeft ? rowLength_ - filled_ : 1);
+    unsigned char* const out = rowsLeft ? row_.data() + filled_ : spare_ > 0 ? row_.data() : &beyond;
+    const std::size_t room = rowsLeft ? rowLength_ - filled_ : std::max<std::size_t>(spare_, 1);
+    stream_->next_out = out;
+    stream_->avail_out = static_cast<uInt>(room);
     const int status = inflate(stream_.get(), Z_NO_FLUSH);
     if (status == Z_MEM_ERROR) throw std::bad_alloc();
     if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
       return Damaged(stream_->msg != nullptr ? std::string("image data: ") + stream_->msg
                                              : "image data cannot be inflated");
     }
-    if (!rowsLeft && stream_->avail_out == 0) return EndProblem();
-    if (rowsLeft) filled_ = rowLength_ - stream_->avail_out;
-    if (rowsLeft && filled_ == rowLength_) {
-      if (auto problem = PutRow()) return problem;
+    const std::size_t produced = room - stream_->avail_out;
+    if (rowsLeft) {
+      filled_ += produced;
+      if (filled_ == rowLength_) {
+        if (auto problem = PutRow()) return problem;
+      }
+    } else {
+      if (out == &beyond && produced > 0) return Damaged("more image data than the picture holds");
+      spare_ -= produced;
     }
     ended_ = status == Z_STREAM_END;
     if (status == Z_BUF_ERROR) break;  // it needs more input
   }
-  if (ended_ && stream_->avail_in > 0) return EndProblem();
   return std::nullopt;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The image data of a PNG file, inflated as its chunks come in, a row at a
-// time, into the picture the header describes and nothing more: data beyond
-// the picture's last row is damage, and so is a stream that ends before it
-// or without its checksum.
+// time, into the picture the header describes and nothing more. As the
+// common readers do, one row's worth of data beyond the picture's last row
+// is ignored, and so are bytes after the end of the stream; more data
+// than that is damage, and so is a stream that ends before the last row or
+// without its checksum.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -36,7 +38,6 @@ class PngImageData {
   std::optional<std::string> PutRow();
   void StartPass(std::size_t pass);
   bool AllRowsRead() const;
-  std::string EndProblem() const;
 
   PngHeader header_;
   std::vector<Colour> palette_;
@@ -49,6 +50,7 @@ class PngImageData {
   std::int32_t passRow_ = 0;
   std::size_t rowLength_ = 0;
   std::size_t filled_ = 0;
+  std::size_t spare_ = 0;  // the bytes beyond the last row still ignored
   bool ended_ = false;
 };
 

@@ -40,9 +40,10 @@ unsigned Sample(std::span<const unsigned char> row, std::size_t index, int depth
   return row[bit / 8] >> (8 - depth - static_cast<int>(bit % 8)) & ((1u << depth) - 1);
 }
 
-// A sample of any depth as 8 bits: the high byte of 16, the full range of fewer.
+// A sample of any depth as 8 bits: the nearest level (16 bits: sample / 257
+// rounded, as the common readers give), the full range of fewer.
 int EightBits(unsigned sample, int depth) {
-  if (depth == 16) return static_cast<int>(sample >> 8);
+  if (depth == 16) return static_cast<int>((sample * 255 + 32895) >> 16);
   return static_cast<int>(sample * 255 / ((1u << depth) - 1));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // One row of a PNG picture's image data after inflation: its filter undone,
 // then its samples turned into colours. Transparency is dropped, as the
-// inspect tool looks only at colours; 16-bit samples keep their high byte.
+// inspect tool looks only at colours; 16-bit samples are rounded to 8 bits.
 #include <cstddef>
 #include <span>
 

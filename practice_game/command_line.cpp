@@ -71,7 +71,7 @@ CommandLineParse ParseCommandLine(std::span<const std::string_view> arguments) {
       if (seed)
         parse.line.seed = *seed;
       else
-        parse.error = "--seed takes a whole number";
+        parse.error = "--seed takes a whole number from 0 to 18446744073709551615";
     } else if (option == "--schedule") {
       const auto rate = Rate(value);
       if (rate)

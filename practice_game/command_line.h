@@ -1,6 +1,6 @@
 #pragma once
 // The options of practice-game.exe:
-//   --seed N           the game's seed (default 1)
+//   --seed N           the game's seed, 0 to 2^64 - 1 (default 1)
 //   --schedule S       scheduled screens: "on" (a chance of 0.05 after each
 //                      move), "off", or the chance itself, 0 to 1
 //   --script FILE      plays the session script in FILE (script.h)

@@ -29,6 +29,13 @@ def write_bomb(path: Path, megabytes: int) -> None:
     path.write_bytes(SIGNATURE + rgb_header(1, 1) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
+def write_short(path: Path, width: int, height: int) -> None:
+    """A valid PNG file too short for the RGB picture its header claims: its
+    image data is an empty zlib stream."""
+    data = zlib.compress(b"")
+    path.write_bytes(SIGNATURE + rgb_header(width, height) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
 class Desktop:
     """A desktop as a screenshot tool saves it: a grainy wallpaper, windows
     with lines of text-like dots, and a 9 x 9 board of shaded jewels."""

@@ -16,20 +16,27 @@ void Put32(std::string& s, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-// A 32-bit file, top-down when `topDown`, made by hand from a picture.
-std::string ThirtyTwoBit(const Bitmap& b, bool topDown, std::uint32_t compression = 0) {
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
+
+// A 32-bit file, top-down when `topDown`, made by hand from a picture. Its
+// info header has `headerSize` bytes; the red, green, blue and alpha masks,
+// of 8 bits each, start at its byte 40 (after it when it has only 40).
+std::string ThirtyTwoBit(const Bitmap& b, bool topDown, std::uint32_t compression = 0, std::uint32_t headerSize = 40) {
   std::string s = EncodeBitmap({{1, 1}, {0}});  // borrow a valid header, then rewrite it
-  s.resize(54 + (compression == 3 ? 12 : 0));
+  const std::size_t masksAfter = headerSize > 40                  ? 0
+                                 : compression == kBitFields      ? 12
+                                 : compression == kAlphaBitFields ? 16
+                                                                  : 0;
+  s.resize(14 + headerSize + masksAfter);
   Put32(s, 10, static_cast<std::uint32_t>(s.size()));
+  Put32(s, 14, headerSize);
   Put32(s, 22, static_cast<std::uint32_t>(topDown ? -b.size.height : b.size.height));
   Put32(s, 18, static_cast<std::uint32_t>(b.size.width));
   s[28] = 32;
   Put32(s, 30, compression);
-  if (compression == 3) {
-    Put32(s, 54, 0x00FF0000);
-    Put32(s, 58, 0x0000FF00);
-    Put32(s, 62, 0x000000FF);
-  }
+  const std::uint32_t masks[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+  for (std::size_t i = 0; i < 4 && 54 + 4 * i < s.size(); ++i) Put32(s, 54 + 4 * i, masks[i]);
   for (int row = 0; row < b.size.height; ++row) {
     const int y = topDown ? row : b.size.height - 1 - row;
     for (int x = 0; x < b.size.width; ++x) {
@@ -47,8 +54,13 @@ std::string ThirtyTwoBit(const Bitmap& b, bool topDown, std::uint32_t compressio
 TEST(BitmapFile, RoundTripsAndReadsEveryLayout) {
   for (const Size size : {Size{1, 1}, Size{3, 2}, Size{5, 7}, Size{848, 3}}) {
     const Bitmap original = Sample(size);
-    for (const std::string& file : {EncodeBitmap(original), ThirtyTwoBit(original, true), ThirtyTwoBit(original, false),
-                                    ThirtyTwoBit(original, true, 3)}) {
+    std::string noAlpha = ThirtyTwoBit(original, true, kAlphaBitFields, 108);
+    Put32(noAlpha, 66, 0);  // an alpha mask of nothing
+    for (const std::string& file :
+         {EncodeBitmap(original), ThirtyTwoBit(original, true), ThirtyTwoBit(original, false),
+          ThirtyTwoBit(original, true, kBitFields), ThirtyTwoBit(original, false, kBitFields, 124),
+          ThirtyTwoBit(original, true, kAlphaBitFields, 108), ThirtyTwoBit(original, false, kAlphaBitFields, 124),
+          ThirtyTwoBit(original, true, kAlphaBitFields), noAlpha}) {
       auto decoded = DecodeBitmap(file);
       ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
       EXPECT_EQ(std::get<Bitmap>(decoded).size, original.size);
@@ -68,7 +80,8 @@ TEST(BitmapFile, RejectsWhatItCannotReadAndNamesIt) {
     s[at] = value;
     return s;
   };
-  const std::string bitFields = ThirtyTwoBit(Sample({2, 2}), true, 3);
+  const std::string bitFields = ThirtyTwoBit(Sample({2, 2}), true, kBitFields);
+  const std::string alphaBitFields = ThirtyTwoBit(Sample({2, 2}), true, kAlphaBitFields, 124);
   const std::pair<std::string, std::string> cases[] = {
       {"", "not a Windows bitmap file"},
       {"BM", "not a Windows bitmap file"},
@@ -95,6 +108,10 @@ TEST(BitmapFile, RejectsWhatItCannotReadAndNamesIt) {
       {with(30, 3), "bit-field masks on 24-bit pixels are not supported"},
       {with(54, 0x0000FF00u, bitFields), "bit-field masks other than 8-bit red, green and blue are not supported"},
       {with(62, 0x0000001Fu, bitFields), "bit-field masks other than 8-bit red, green and blue are not supported"},
+      {with(30, kAlphaBitFields), "bit-field masks on 24-bit pixels are not supported"},
+      {with(58, 0x000000FFu, alphaBitFields), "bit-field masks other than 8-bit red, green and blue are not supported"},
+      {with(66, 0x00FF0000u, alphaBitFields),  // alpha over red
+       "bit-field masks other than 8-bit red, green and blue are not supported"},
   };
   for (const auto& [file, reason] : cases) {
     auto decoded = DecodeBitmap(file);

@@ -208,18 +208,119 @@ TEST(GameSearch, ABoardOutweighsDialoguesOnItsOwnJewels) {
   }
 }
 
-// A dialogue beside a board, whatever the fit of its button, is no piece of it.
+// A board page whose first cell (1, 1) shows the desktop: its board reads
+// all its cells but one.
+practice::PageImage BoardWithACellHidden(std::uint64_t seed) {
+  practice::PageImage page = practice::RenderPage(test::RandomBoardPage(seed));
+  page.Fill({kFirstCell.x - 20, kFirstCell.y - 20, kFirstCell.x + 45, kFirstCell.y + 45}, test::kDesktop);
+  return page;
+}
+
+// A dialogue beside a board, whatever the fit of its button, is no piece of
+// it. (The board reads all its cells but one, so that the dialogue is its
+// rival: a board read whole would outweigh it.)
 TEST(GameSearch, ADialogueBesideABoardIsAPlaceOfItsOwn) {
   practice::PageState dialogue = test::RandomBoardPage(4);
   dialogue.row = 2;
   Bitmap canvas = test::Canvas(kScreen);
-  test::Paste(canvas, practice::RenderPage(test::RandomBoardPage(3)), {10, 200});
+  test::Paste(canvas, BoardWithACellHidden(3), {10, 200});
   test::Paste(canvas, practice::RenderPage(dialogue), {862, 200});
   const std::vector<Fit> fits = FindGame(CopyOf(canvas)).places;
   EXPECT_TRUE(std::ranges::any_of(fits, [](const Fit& f) {
     return f.decision.boardVisible && f.origin == Point{10, 200};
   }));
   EXPECT_TRUE(std::ranges::any_of(fits, [](const Fit& f) { return RowNumber(*f.decision.check) == 2; }));
+}
+
+// The colours of the screen check of `row` at its two points for the origin
+// `at`: a place of two points where no game is.
+void PaintChancePlace(Bitmap& canvas, int row, Point at) {
+  const ScreenCheck& check = kScreenChecks[static_cast<std::size_t>(row - 1)];
+  for (const SamplePoint& p : {check.first, check.second}) {
+    canvas.pixels[static_cast<std::size_t>((at.y + p.offset.y) * canvas.size.width + at.x + p.offset.x)] = p.reference;
+  }
+}
+
+// Checks whose two points no other check's fit alike.
+constexpr int kBackRow = 8;  // "< back <": its two points lie near the game area's top left corner
+constexpr int kNoRow = 11;   // "No", on the panel's colours
+
+// The places' origins in their order, "x,y x,y ...".
+std::string OriginsOf(const std::vector<Fit>& fits) {
+  std::string origins;
+  for (const Fit& fit : fits) origins += (origins.empty() ? "" : " ") + Text(fit.origin);
+  return origins;
+}
+
+// A board read with all its cells, its frame and 81 of them, is the game:
+// places of two points elsewhere in the picture are chance, and no rivals.
+// A board read in part leaves them in the list, after it.
+TEST(GameSearch, ABoardReadWholeOutweighsPlacesOfTwoPointsAnywhere) {
+  struct Case {
+    const char* name;
+    practice::PageImage board;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"every cell read", practice::RenderPage(test::RandomBoardPage(3)), "1000,400"},
+      {"a cell hidden", BoardWithACellHidden(3), "1000,400 50,50 100,200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap canvas = test::Canvas(kScreen);
+    test::Paste(canvas, c.board, {1000, 400});
+    PaintChancePlace(canvas, kBackRow, {50, 50});
+    PaintChancePlace(canvas, kNoRow, {100, 200});
+    EXPECT_EQ(OriginsOf(FindGame(CopyOf(canvas)).places), c.expected);
+  }
+}
+
+// Places are listed by their evidence, and of equal evidence those wholly on
+// the picture first, then those partly off it, each in reading order: a
+// dialogue on the picture comes before chance places partly off it, though
+// they come first in reading order, and a chance piece of a dialogue partly
+// off the picture does not take the place of the dialogue on it. A board
+// mostly off the picture, which reads some of its cells, is no weaker than a
+// place of two points on it.
+TEST(GameSearch, ListsPlacesByEvidenceThenThoseOnThePictureFirst) {
+  // The "Continue" dialogue's button fits its check from 23 pixels left of
+  // the page's origin on, and the "Okay" check 13 pixels lower; the "< back <"
+  // arrow fits its check first 3 pixels right of the page's origin and 4 up.
+  practice::PageState dialogue = test::RandomBoardPage(5);
+  dialogue.row = 9;
+  practice::PageState back = test::RandomBoardPage(5);
+  back.row = kBackRow;
+  struct Case {
+    const char* name;
+    practice::PageImage page;
+    Point pageAt;
+    std::vector<Point> chances;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a dialogue on the picture, chance places partly off it",
+       practice::RenderPage(dialogue),
+       {301, 400},
+       {{1300, 10}, {1250, 700}},
+       "278,400 278,413 1300,10 1250,700"},
+      {"a board mostly off the picture, a chance place on it",
+       practice::RenderPage(test::RandomBoardPage(3)),
+       {kScreen.width - 300, 300},
+       {{100, 100}},
+       "1620,300 100,100"},
+      {"a dialogue on the picture, a chance piece of it partly off",
+       practice::RenderPage(back),
+       {700, 300},
+       {{1300, 10}},
+       "703,296"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bitmap canvas = test::Canvas(kScreen);
+    test::Paste(canvas, c.page, c.pageAt);
+    for (const Point at : c.chances) PaintChancePlace(canvas, kBackRow, at);
+    EXPECT_EQ(OriginsOf(FindGame(CopyOf(canvas)).places), c.expected);
+  }
 }
 
 // The "Okay!" checks fit the "Continue Game" button where their game areas

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# gemwright-inspect against what only a real process meets: device files and
-# endless pipes (after a bitmap or a PNG file) as input, a full standard output, and a disk that fills up
+# gemwright-inspect against what only a real process meets: device files, a
+# pipe that no program writes to and endless pipes (after a bitmap or a PNG
+# file) as input, a full standard output, and a disk that fills up
 # while the annotated copy is written; and what it prints on a usage error.
 # usage: inspect_cli_test.sh PATH/TO/gemwright-inspect
 # shellcheck disable=SC2016  # the commands in single quotes are for inner shells
@@ -39,8 +40,15 @@ expect() {
 }
 
 bitmap 100 100 >"$dir/shot.bmp"
-expect "/dev/zero refused" 2 "neither a Windows bitmap nor a PNG file" "$tool" /dev/zero --origin 0,0
-expect "/dev/urandom refused" 2 "^gemwright-inspect: /dev/urandom: " "$tool" /dev/urandom --origin 0,0
+mkfifo "$dir/unwritten.png"
+# Each refused at once, unread, with its reason.
+for input in /dev/zero /dev/urandom /dev/null; do
+  expect "$input refused" 2 "^gemwright-inspect: cannot open $input: a device, not a picture file$" \
+    "$tool" "$input" --origin 0,0
+done
+expect "a pipe that no program writes to, refused" 2 \
+  "^gemwright-inspect: cannot read $dir/unwritten.png: nothing came through the pipe$" \
+  "$tool" "$dir/unwritten.png" --origin 0,0
 expect "an endless pipe after a whole picture" 0 "" \
   bash -c '{ cat "$1"; cat /dev/zero; } | "$2" /dev/stdin --origin 0,0' - "$dir/shot.bmp" "$tool"
 expect "no game in a black picture" 2 "^gemwright-inspect: game not found in the picture$" "$tool" "$dir/shot.bmp"

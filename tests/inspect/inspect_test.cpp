@@ -141,6 +141,28 @@ TEST_F(InspectTest, AUsageErrorIsOneLine) {
   fs::remove("--json");
 }
 
+// --help anywhere on the line: the usage and what each option does, on
+// standard output, and success.
+TEST_F(InspectTest, HelpPrintsTheUsage) {
+  const std::string good = Write("good.bmp", EncodeBitmap(Screen({0, 0}, nullptr)));
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"},
+      {good, "--origin", "0,0", "--help"},
+      {"--help", "--frobnicate"},
+  };
+  for (const auto& args : cases) {
+    EXPECT_EQ(Run(args), 0);
+    EXPECT_TRUE(
+        out.str().starts_with("usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] "
+                              "[--annotate OUT.bmp|OUT.png]\n"))
+        << out.str();
+    for (const char* option : {"\n  --origin X,Y ", "\n  --json ", "\n  --annotate OUT", "\n  --help "}) {
+      EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
 TEST(InspectOptions, OriginTakesTwoWhole32BitNumbers) {
   EXPECT_EQ(ParseOrigin("-2147483648,2147483647"), (Point{-2147483647 - 1, 2147483647}));
   EXPECT_EQ(ParseOrigin("0,-1"), (Point{0, -1}));

@@ -18,6 +18,7 @@
 
 #include "platform/bitmap_file.h"
 #include "tests/inspect/game_canvas.h"
+#include "tests/inspect/png_fixture.h"
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/inspect_command.h"
 
@@ -89,6 +90,31 @@ TEST(InspectMemory, APictureBeyondTheMemoryLeftIsRefused) {
   EXPECT_EQ(status, kUsageError);
   EXPECT_EQ(err.str(), "gemwright-inspect: not enough memory for the picture in " + path + "\n");
   EXPECT_TRUE(out.str().empty());
+}
+
+// A small PNG file whose header claims a large picture: what its image data
+// could inflate to shows that it cannot hold the rows, so it is refused
+// before the pixels are made, whatever memory is left.
+TEST(InspectMemory, APngFileTooShortForItsPictureIsRefusedBeforeItsPixelsAreMade) {
+  test::TempFolder dir;
+  const struct {
+    gw::test::PngPicture picture;  // only its header is written; its image data is one empty row
+    const char* reason;
+  } cases[] = {
+      {{16384, 8192, gw::test::kRgb, 8, {}}, "PNG file is too short for a picture of 16384 x 8192 pixels"},
+      {{8192, 4096, gw::test::kGrey, 1, {}}, "PNG file is too short for a picture of 8192 x 4096 pixels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const std::string file = gw::test::PngFileWith(c.picture, false, "", gw::test::Compressed(std::string(1, '\0')));
+    const std::string path = dir.Write("short.png", file);
+    std::ostringstream out, err;
+    gLimit = gHeld + (std::size_t{64} << 20);
+    const int status = RunInspect({path, "--origin", "0,0"}, out, err);
+    gLimit = kUnlimited;
+    EXPECT_EQ(status, kUsageError);
+    EXPECT_EQ(err.str(), "gemwright-inspect: " + path + ": " + c.reason + "\n");
+  }
 }
 
 // With the bytes held at once kept to twice the picture's pixels, a plain

@@ -3,6 +3,7 @@
 // written by its name.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
       {WithSize(good, 16384, 8193), "PNG picture is too large"},
       {colourType, "unsupported or damaged PNG header"},
       {WithSize(good, 4, 8), "damaged or unsupported PNG file (not enough pixels)"},  // rows of the right length
+      // Its image data could not inflate to the rows such a picture needs: refused before its pixels are made.
+      {WithSize(good, 2000, 1000), "PNG file is too short for a picture of 2000 x 1000 pixels"},
       {damagedPixels, "damaged or unsupported PNG file (image data: incorrect header check)"},
   };
   for (const auto& [file, reason] : cases) {
@@ -95,6 +98,18 @@ TEST(PngFile, RejectsWhatItCannotReadAndNamesIt) {
     ASSERT_TRUE(std::holds_alternative<std::string>(decoded));
     EXPECT_EQ(std::get<std::string>(decoded), reason);
   }
+}
+
+// The most a byte of zlib's data inflates to bounds what a file's length can
+// hold; a picture compressed as far as zlib goes comes close to that bound
+// and is read.
+TEST(PngFile, ReadsAPictureCompressedAsFarAsZlibGoes) {
+  const test::PngPicture black{4096, 2048, test::kGrey, 8, std::vector<unsigned>(std::size_t{4096} * 2048, 0)};
+  const std::string file = test::PngFileOf(black, test::kNone, false);
+  ASSERT_LT(file.size(), std::size_t{2048} * 4097 / 1000);  // over 1000 bytes of rows a byte
+  auto decoded = DecodePicture(file);
+  ASSERT_TRUE(std::holds_alternative<Bitmap>(decoded)) << std::get<std::string>(decoded);
+  EXPECT_EQ(std::get<Bitmap>(decoded).size, (Size{4096, 2048}));
 }
 
 TEST(PngFile, ReadsNothingPastItsEndChunk) {
@@ -120,6 +135,9 @@ using test::PngChunk;
 using test::PngPicture;
 
 Colour Grey(int v) { return Rgb(v, v, v); }
+
+// The 8-bit level nearest to a 16-bit sample.
+int Nearest8(int v16) { return static_cast<int>(std::lround(v16 / 257.0)); }
 
 std::string Palette(const std::vector<Colour>& entries) {
   std::string data;
@@ -162,8 +180,9 @@ std::vector<ColourCase> ColourCases() {
                        {Grey(0), Grey(85), Grey(255), Grey(153), Grey(170), Grey(17)}));
   cases.push_back(Case("grey 8", {3, 2, kGrey, 8, {0, 128, 255, 17, 34, 200}}, "",
                        {Grey(0), Grey(128), Grey(255), Grey(17), Grey(34), Grey(200)}));
+  // 16-bit samples are rounded to the nearest 8-bit level (v / 257), not cut to their high byte.
   cases.push_back(Case("grey 16", {3, 2, kGrey, 16, {0x0000, 0x12FF, 0xFFFF, 0x8000, 0x00FF, 0xABCD}}, "",
-                       {Grey(0), Grey(0x12), Grey(0xFF), Grey(0x80), Grey(0), Grey(0xAB)}));
+                       {Grey(0), Grey(0x13), Grey(0xFF), Grey(0x80), Grey(1), Grey(0xAB)}));
   cases.push_back(Case("grey 8, grey 128 transparent", {3, 2, kGrey, 8, {128, 0, 128, 255, 128, 7}},
                        PngChunk("tRNS", std::string("\0\x80", 2)),
                        {Grey(128), Grey(0), Grey(128), Grey(255), Grey(128), Grey(7)}));
@@ -181,7 +200,7 @@ std::vector<ColourCase> ColourCases() {
        {0xFF00, 0x0001, 0x80FF, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0, 0, 0, 0x7F80, 0x8000, 0x00FF, 0xC3C3,
         0x3C3C, 0x9999}},
       "",
-      {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}));
+      {Rgb(0xFE, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 1), Rgb(0xC3, 0x3C, 0x99)}));
   cases.push_back(Case(
       "palette 1", {3, 2, kPalette, 1, {1, 0, 1, 0, 0, 1}}, Palette({Rgb(10, 20, 30), Rgb(200, 100, 50)}),
       {Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(200, 100, 50), Rgb(10, 20, 30), Rgb(10, 20, 30), Rgb(200, 100, 50)}));
@@ -202,7 +221,7 @@ std::vector<ColourCase> ColourCases() {
   cases.push_back(
       Case("grey and alpha 16",
            {3, 2, kGreyAlpha, 16, {0x1234, 0, 0xFEDC, 0xFFFF, 0x00FF, 0x8000, 0xFF00, 1, 0x8080, 0, 0x0101, 0xFFFF}},
-           "", {Grey(0x12), Grey(0xFE), Grey(0), Grey(0xFF), Grey(0x80), Grey(1)}));
+           "", {Grey(0x12), Grey(0xFE), Grey(1), Grey(0xFE), Grey(0x80), Grey(1)}));
   cases.push_back(
       Case("rgba 8",
            {3, 2, kRgba, 8, {255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 255, 128, 1, 2, 3, 0, 250, 128, 7, 9, 9, 9, 9, 255}},
@@ -212,7 +231,7 @@ std::vector<ColourCase> ColourCases() {
       {3, 2, kRgba, 16, {0xFF00, 0x0001, 0x80FF, 0, 0x0102, 0x0304, 0x0506, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x8000,
                          0,      0,      0,      0, 0x7F80, 0x8000, 0x00FF, 0x1234, 0xC3C3, 0x3C3C, 0x9999, 0xFFFF}},
       "",
-      {Rgb(0xFF, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 0), Rgb(0xC3, 0x3C, 0x99)}));
+      {Rgb(0xFE, 0, 0x80), Rgb(1, 3, 5), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(0x7F, 0x80, 1), Rgb(0xC3, 0x3C, 0x99)}));
   return cases;
 }
 
@@ -266,7 +285,7 @@ TEST(PngFile, PutsEveryInterlacePassInItsPlace) {
        [](unsigned x, unsigned y) {
          return std::vector<unsigned>{x << 12 | 0xFF, y << 12, (x + y) << 8};
        },
-       [](int x, int y) { return Rgb(x * 16, y * 16, x + y); }},
+       [](int x, int y) { return Rgb(Nearest8(x << 12 | 0xFF), Nearest8(y << 12), Nearest8((x + y) << 8)); }},
   };
   constexpr int kWidth = 13;
   constexpr int kHeight = 11;
@@ -302,22 +321,18 @@ TEST(PngFile, RefusesDamagedChunksAndImageData) {
   badAdler.back() = static_cast<char>(badAdler.back() ^ 1);
   std::string unknownFilter = rows;
   unknownFilter[0] = 5;
-  const std::string badText = flipped(PngChunk("tEXt", std::string("Title\0shot", 10)), 20);
   const std::string presetDictionary = std::string("\x78\x20\0\0\0\1", 6) + data.substr(2);
   const std::pair<std::string, std::string> cases[] = {
       {flipped(good, 29), "damaged PNG file (IHDR chunk fails its checksum)"},
       {flipped(good, good.size() - 13), "damaged PNG file (IDAT chunk fails its checksum)"},
       {flipped(good, good.size() - 1), "damaged PNG file (IEND chunk fails its checksum)"},
-      {test::PngFileWith(rgb, false, badText, data), "damaged PNG file (tEXt chunk fails its checksum)"},
       {test::PngFileWith(rgb, false, "", badAdler),
        "damaged or unsupported PNG file (image data: incorrect data check)"},
       {test::PngFileWith(rgb, false, "", data.substr(0, data.size() - 4)),
        "damaged or unsupported PNG file (image data cut short)"},
-      {test::PngFileWith(rgb, false, "", test::Compressed(rows + '\0')),
+      {test::PngFileWith(rgb, false, "", test::Compressed(rows + rows.substr(0, 11))),
        "damaged or unsupported PNG file (more image data than the picture holds)"},
       {test::PngFileWith(rgb, false, "", test::Compressed(rows + std::string(1 << 20, '\0'))),
-       "damaged or unsupported PNG file (more image data than the picture holds)"},
-      {test::PngFileWith(rgb, false, "", data + "more"),
        "damaged or unsupported PNG file (more image data than the picture holds)"},
       {test::PngFileWith(rgb, false, "", test::Compressed(unknownFilter)),
        "damaged or unsupported PNG file (unknown row filter)"},
@@ -328,7 +343,10 @@ TEST(PngFile, RefusesDamagedChunksAndImageData) {
       {test::PngFileOf(indexed, test::kNone, false), "damaged PNG file (no palette before the image data)"},
       {test::PngFileOf(indexed, test::kNone, false, PngChunk("PLTE", std::string(10, '\x7F'))),
        "damaged PNG file (palette of a wrong length)"},
-      {test::PngFileOf(indexed, test::kNone, false, RampPalette(5)), "damaged PNG file (palette of a wrong length)"},
+      {test::PngFileOf(indexed, test::kNone, false, PngChunk("PLTE", std::string(3 * 257, '\x7F'))),
+       "damaged PNG file (palette of a wrong length)"},
+      {test::PngFileWith(rgb, false, flipped(threeColours, 10), data),
+       "damaged PNG file (PLTE chunk fails its checksum)"},
       {test::PngFileOf(indexed, test::kNone, false, threeColours + threeColours),
        "damaged PNG file (more than one palette)"},
       {test::PngFileWith(rgb, false, PngChunk("IHDR", test::HeaderData(rgb, false)), data),
@@ -345,6 +363,51 @@ TEST(PngFile, RefusesDamagedChunksAndImageData) {
     auto decoded = DecodePicture(file);
     const std::string* refusal = std::get_if<std::string>(&decoded);
     EXPECT_EQ(refusal ? *refusal : "(read as a picture)", reason);
+  }
+}
+
+// What the common readers (libpng's, and so ImageMagick's) read with at most
+// a warning, where nothing the picture needs is at stake: each file is the
+// picture of its case, read whole.
+TEST(PngFile, ReadsWhatCommonReadersAcceptWhereNothingIsAtStake) {
+  const PngPicture rgb{3, 2, kRgb, 8, {255, 0, 0, 0, 255, 0, 0, 0, 255, 1, 2, 3, 250, 128, 7, 9, 9, 9}};
+  const std::vector<Colour> rgbColours = {Rgb(255, 0, 0), Rgb(0, 255, 0),   Rgb(0, 0, 255),
+                                          Rgb(1, 2, 3),   Rgb(250, 128, 7), Rgb(9, 9, 9)};
+  const PngPicture indexed{3, 2, kPalette, 2, {0, 1, 2, 3, 2, 1}};
+  const PngPicture twoColours{3, 2, kPalette, 1, {1, 0, 1, 0, 0, 1}};
+  const std::string rows = test::Scanlines(rgb, test::kPaeth, false);
+  const std::string data = test::Compressed(rows);
+  std::string badText = PngChunk("tEXt", std::string("Title\0shot", 10));
+  badText[20] = static_cast<char>(badText[20] ^ 1);
+  const std::string header = test::kPngStart + PngChunk("IHDR", test::HeaderData(rgb, false));
+  const std::string end = PngChunk("IEND", "");
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<Colour> expected;
+  };
+  const Case cases[] = {
+      {"a text chunk failing its checksum, before the image data", test::PngFileWith(rgb, false, badText, data),
+       rgbColours},
+      {"a text chunk failing its checksum, after the image data", header + PngChunk("IDAT", data) + badText + end,
+       rgbColours},
+      {"a palette of 5 colours for 2-bit indices",
+       test::PngFileOf(indexed, test::kNone, false, RampPalette(5)),
+       {Rgb(0, 255, 0), Rgb(1, 254, 3), Rgb(2, 253, 6), Rgb(3, 252, 9), Rgb(2, 253, 6), Rgb(1, 254, 3)}},
+      {"a palette of 256 colours for 1-bit indices",
+       test::PngFileOf(twoColours, test::kNone, false, RampPalette(256)),
+       {Rgb(1, 254, 3), Rgb(0, 255, 0), Rgb(1, 254, 3), Rgb(0, 255, 0), Rgb(0, 255, 0), Rgb(1, 254, 3)}},
+      {"bytes after the zlib stream", test::PngFileWith(rgb, false, "", data + "more"), rgbColours},
+      {"one more image data chunk after the zlib stream",
+       header + PngChunk("IDAT", data) + PngChunk("IDAT", "more") + end, rgbColours},
+      {"a byte too many in the zlib stream", test::PngFileWith(rgb, false, "", test::Compressed(rows + '\0')),
+       rgbColours},
+      {"one row too many in the zlib stream",
+       test::PngFileWith(rgb, false, "", test::Compressed(rows + rows.substr(0, 10))), rgbColours},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectPicture(c.file, {3, 2}, c.expected);
   }
 }
 

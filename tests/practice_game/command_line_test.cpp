@@ -53,8 +53,9 @@ struct BadLine {
 TEST(CommandLine, RefusesWhatItDoesNotUnderstand) {
   const BadLine cases[] = {
       {{"--seed"}, "--seed needs a value"},
-      {{"--seed", "-3"}, "--seed takes a whole number"},
-      {{"--seed", "12x"}, "--seed takes a whole number"},
+      {{"--seed", "-3"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "12x"}, "--seed takes a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615"},
       {{"--schedule", "1.5"}, "--schedule takes on, off or a chance from 0 to 1"},
       {{"--schedule", "0.2.1"}, "--schedule takes on, off or a chance from 0 to 1"},
       {{"--schedule", "."}, "--schedule takes on, off or a chance from 0 to 1"},

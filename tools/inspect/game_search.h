@@ -34,7 +34,9 @@ struct Fit {
 };
 
 struct GameSearch {
-  std::vector<Fit> places;  // in reading order
+  // The strongest evidence first; of equal evidence, places wholly on the
+  // picture, then partly off it, then mostly off it, each in reading order.
+  std::vector<Fit> places;
   // Why the picture could not be searched (more than kMaxPlaces places or
   // kMaxBoardReadings readings); `places` is then empty.
   std::optional<std::string> refused;
@@ -44,9 +46,10 @@ struct GameSearch {
 // the recognised screen's two sample points lie on the picture (a point off
 // it reads as white and proves nothing); the rest of the game area may lie
 // outside. A board whose cells read outweighs a place of two points that
-// would put the game over it wherever it fits; places of two points and one
-// screen whose game areas overlap are one place; and places mostly off the
-// picture count only when no other place is mostly on it.
+// would put the game over it wherever it fits, and a board read whole
+// outweighs every place of two points; places of two points and one screen
+// whose game areas overlap are one place; and a place mostly off the picture
+// counts only when no place more on it stands on as much evidence.
 GameSearch FindGame(const ScreenCopy& copy);
 
 }  // namespace gw::inspect

@@ -24,6 +24,7 @@ class Command {
   }
 
   int Run(const Options& options) {
+    if (options.help) return Print(HelpText());
     if (options.annotatePath) {
       if (ReplacesInput(options)) {
         return Fail("--annotate " + *options.annotatePath + " would replace the picture " + options.picturePath);

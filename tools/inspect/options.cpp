@@ -1,5 +1,6 @@
 #include "tools/inspect/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -10,6 +11,17 @@ namespace {
 constexpr const char* kUsage =
     "usage: gemwright-inspect PICTURE.bmp|.png [--origin X,Y] [--json] [--annotate OUT.bmp|OUT.png]";
 
+constexpr const char* kOptions =
+    "What a Gemwright turn would do with a screenshot (a Windows bitmap or a PNG file): the screen it\n"
+    "recognises and the button it would click, or the board's jewels and the move it would make.\n"
+    "  --origin X,Y       the game area's top-left corner in the picture; searched for when not given\n"
+    "  --json             the report as one JSON object\n"
+    "  --annotate OUT     also writes a copy of the picture with every point read marked: a PNG file\n"
+    "                     for a name ending in .png, a bitmap otherwise\n"
+    "  --help             this text\n"
+    "Exit status: 0 for a report, 2 for a fault (one line on standard error), 3 for a list of\n"
+    "the places the game fits when several do.\n";
+
 std::optional<std::int32_t> ParseInt32(std::string_view text) {
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
@@ -19,6 +31,8 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
 }
 
 }  // namespace
+
+std::string HelpText() { return std::string(kUsage) + "\n" + kOptions; }
 
 std::optional<Point> ParseOrigin(const std::string& text) {
   const std::size_t comma = text.find(',');
@@ -31,6 +45,11 @@ std::optional<Point> ParseOrigin(const std::string& text) {
 
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
   Options options;
+  // Asked for help, the rest of the line is not looked at.
+  if (std::ranges::find(args, "--help") != args.end()) {
+    options.help = true;
+    return options;
+  }
   std::set<std::string> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];

@@ -13,7 +13,11 @@ struct Options {
   std::optional<Point> origin;  // searched for in the picture when not given
   bool json = false;
   std::optional<std::string> annotatePath;
+  bool help = false;  // --help: the usage is printed, nothing else done
 };
+
+// The usage and what each option does, for --help.
+std::string HelpText();
 
 // The options of a command line (without the program name), or what is wrong with it.
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args);

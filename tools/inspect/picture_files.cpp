@@ -4,6 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace gw::inspect {
 
@@ -24,30 +31,67 @@ std::string FailureText(const std::string& path, const SafeWriteFailure& failure
   return "cannot write " + path + ": " + failure.reason;
 }
 
-std::FILE* OpenForReading(const fs::path& path) {
-#ifdef _WIN32
+// A file opened for reading, or why it could not be.
+struct Opened {
   std::FILE* file = nullptr;
-  return _wfopen_s(&file, path.c_str(), L"rb") == 0 ? file : nullptr;
-#else
-  return std::fopen(path.c_str(), "rb");
-#endif
+  std::optional<std::uint64_t> length;  // of a regular file
+  bool pipe = false;
+  std::string error;
+};
+
+#ifdef _WIN32
+Opened OpenForReading(const fs::path& path) {
+  Opened opened;
+  if (_wfopen_s(&opened.file, path.c_str(), L"rb") != 0) {
+    opened.error = Reason(errno);
+    return opened;
+  }
+  std::error_code error;
+  if (fs::is_regular_file(path, error)) {
+    const std::uintmax_t length = fs::file_size(path, error);
+    if (!error) opened.length = length;
+  }
+  return opened;
 }
+#else
+// Opened without waiting, as opening a pipe that no program writes to would
+// wait for a writer; then read as usual, so that such a pipe gives nothing at
+// once. A device is refused unread (a terminal would wait for typing); a
+// folder fails at its first read with the system's reason.
+Opened OpenForReading(const fs::path& path) {
+  Opened opened;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    opened.error = Reason(errno);
+    return opened;
+  }
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    opened.error = Reason(errno);
+  } else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    opened.error = "a device, not a picture file";
+  } else if (opened.file = fdopen(fd, "rb"); !opened.file) {
+    opened.error = Reason(errno);
+  }
+  if (!opened.file) {
+    close(fd);
+    return opened;
+  }
+  if (S_ISREG(status.st_mode)) opened.length = static_cast<std::uint64_t>(status.st_size);
+  opened.pipe = S_ISFIFO(status.st_mode);
+  return opened;
+}
+#endif
 
 }  // namespace
 
 InputFile::InputFile(const std::string& path) {
-  const fs::path name = PathOf(path);
   errno = 0;
-  file_ = OpenForReading(name);
-  if (!file_) {
-    openError_ = Reason(errno);
-    return;
-  }
-  std::error_code error;
-  if (fs::is_regular_file(name, error)) {
-    const std::uintmax_t length = fs::file_size(name, error);
-    if (!error) length_ = length;
-  }
+  Opened opened = OpenForReading(PathOf(path));
+  file_ = opened.file;
+  length_ = opened.length;
+  pipe_ = opened.pipe;
+  openError_ = std::move(opened.error);
 }
 
 InputFile::~InputFile() {
@@ -56,12 +100,17 @@ InputFile::~InputFile() {
 
 bool InputFile::Read(std::span<char> into) {
   errno = 0;
-  if (std::fread(into.data(), 1, into.size(), file_) == into.size()) return true;
+  const std::size_t got = std::fread(into.data(), 1, into.size(), file_);
+  taken_ += got;
+  if (got == into.size()) return true;
   if (std::ferror(file_)) readErrno_ = errno != 0 ? errno : EIO;
   return false;
 }
 
-std::string InputFile::ReadError() const { return readErrno_ != 0 ? Reason(readErrno_) : std::string(); }
+std::string InputFile::ReadError() const {
+  if (readErrno_ != 0) return Reason(readErrno_);
+  return pipe_ && taken_ == 0 ? "nothing came through the pipe" : std::string();
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;

@@ -22,19 +22,23 @@ class InputFile {
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  // Why it could not be opened; empty when it is open.
+  // Why it could not be opened; empty when it is open. On POSIX systems a
+  // device is refused, and opening a pipe never waits for a writer.
   const std::string& OpenError() const { return openError_; }
-  // Its length when it is a regular file; devices and pipes have none.
+  // Its length when it is a regular file; pipes have none.
   std::optional<std::uint64_t> Length() const { return length_; }
   // Reads its bytes; after a failed read, ReadError() tells why.
   bool Read(std::span<char> into);
-  // The system's reason for a failed read; empty at the end of the file.
+  // The system's reason for a failed read, or that a pipe gave nothing at
+  // all; empty at the end of the file.
   std::string ReadError() const;
 
  private:
   std::FILE* file_ = nullptr;
   std::string openError_;
   std::optional<std::uint64_t> length_;
+  bool pipe_ = false;
+  std::uint64_t taken_ = 0;
   int readErrno_ = 0;
 };
 

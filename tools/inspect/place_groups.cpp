@@ -35,16 +35,23 @@ int CellsRead(const ScreenCopy& copy, Point origin) {
 
 bool ReadingOrder(Point a, Point b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
 
-void Merge(Place& into, const Place& from) {
+void Absorb(Place& into, const Place& from) {
   if (from.evidence == 0) return;
-  const Rect origins = Grown(into, from.origins);
-  if (from.evidence > into.evidence) {
-    into = from;
-  } else if (from.evidence == into.evidence) {
-    if (ReadingOrder(from.best, into.best)) into.best = from.best;
-    into.alike += from.alike + 1;
+  into.origins = Grown(into, from.origins);
+  if (from.evidence == into.evidence) into.alike += from.alike + 1;
+}
+
+// The best origin of the two, the first in reading order of equal ones.
+void Merge(Place& into, const Place& from) {
+  const bool better =
+      from.evidence > into.evidence || (from.evidence == into.evidence && ReadingOrder(from.best, into.best));
+  if (!better || from.evidence == 0) {
+    Absorb(into, from);
+    return;
   }
-  into.origins = origins;
+  Place merged = from;
+  Absorb(merged, into);
+  into = merged;
 }
 
 bool PlacesNothing(const Rect& origins) {

@@ -31,6 +31,8 @@ bool PlacesNothing(const Rect& origins);
 
 // Adds the origins summed up in `from` to `into`, of the same screen.
 void Merge(Place& into, const Place& from);
+// As Merge, but `into` keeps its best origin whatever `from` stands on.
+void Absorb(Place& into, const Place& from);
 
 // Top to bottom, left to right.
 bool ReadingOrder(Point a, Point b);

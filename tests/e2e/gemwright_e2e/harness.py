@@ -315,8 +315,27 @@ class E2E:
                    "a practice game from before is still open")
         self.game = self.start([self.game_program, "--seed", seed, "--schedule", schedule,
                                 "--summary", self.winpath(self.game_summary_path), *options], "practice-game.log")
-        self.do("the practice game's window did not appear", "wait-window", self.game_title, LONG_WAIT_MS,
-                timeout_ms=LONG_WAIT_MS)
+        self.wait(LONG_WAIT_MS / 1000, "the practice game's window", self._game_window_or_refusal)
+
+    def _game_window_or_refusal(self) -> bool:
+        """True once the game's window shows. A game that ends without one
+        has refused what it was given and said why on standard error: that
+        fails at once, in its words."""
+        if self.ask("window-rect", self.game_title).ok:
+            return True
+        if self.game.poll() is None:
+            return False
+        output = self.game_output()
+        said = [line for line in output if line.startswith("practice-game: ")] or output[-3:]
+        raise self.fail(f"the practice game ended with status {self.game.returncode} before its window appeared: "
+                        f"{' | '.join(said)}")
+
+    def game_output(self) -> list[str]:
+        """The lines the practice game and Wine wrote so far."""
+        try:
+            return (self.dir / "practice-game.log").read_text(errors="replace").splitlines()
+        except FileNotFoundError:
+            return []
 
     def _summary_written(self) -> Summary | None:
         try:
@@ -329,11 +348,7 @@ class E2E:
 
     def game_process_state(self) -> str:
         state = "its process runs" if self.game and self.game.poll() is None else "its process has ended"
-        try:
-            last = (self.dir / "practice-game.log").read_text(errors="replace").splitlines()[-3:]
-        except FileNotFoundError:
-            last = []
-        return f"{state}; its last output: {' | '.join(last)}"
+        return f"{state}; its last output: {' | '.join(self.game_output()[-3:])}"
 
     def game_summary(self) -> Summary:
         """Asks the running game for its summary, as its "Write summary" button does."""

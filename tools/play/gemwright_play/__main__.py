@@ -12,9 +12,11 @@ import random
 import sys
 import time
 from pathlib import Path
+from typing import NoReturn
 
-from gemwright_e2e.builds import out_folder, windows_programs
+from gemwright_e2e.builds import out_folder, windows_folder, windows_programs
 from gemwright_e2e.command import run_command, wine_session, world
+from gemwright_e2e.facts import Facts
 from gemwright_e2e.harness import E2E, Build
 
 from .report import report
@@ -22,39 +24,69 @@ from .report import report
 USAGE = """%(prog)s [--minutes N | --seconds N] [--seed N]
                        [--speed S] [--frequency LEVEL] [--duration LEVEL]"""
 SETTINGS = ("speed", "frequency", "duration")  # as make_settings names them
+MOST_SEED = 2**64 - 1  # the practice game reads its seed into 64 bits
 
 
-def whole_number(text: str) -> int:
-    if not text.isdigit():
-        raise argparse.ArgumentTypeError(f"not a whole number: {text!r}")
+def parser() -> argparse.ArgumentParser:
+    """The options as given, checked by parse and check_settings."""
+    parser = argparse.ArgumentParser(prog="scripts/play.sh", usage=USAGE, allow_abbrev=False)
+    # Both set the length: the later one given counts.
+    parser.add_argument("--minutes", dest="length", metavar="N", type=lambda text: ("--minutes", text, 60),
+                        help="how long Gemwright plays")
+    parser.add_argument("--seconds", dest="length", metavar="N", type=lambda text: ("--seconds", text, 1),
+                        help="the same in seconds (default 60)")
+    parser.add_argument("--seed", metavar="N", help="the practice game's seed (default: a random one)")
+    for setting in SETTINGS:
+        parser.add_argument(f"--{setting}", metavar="S" if setting == "speed" else "LEVEL",
+                            help=f"Gemwright's {setting.capitalize()} setting (default: Gemwright's own)")
+    parser.set_defaults(length=("--seconds", "60", 1))
+    return parser
+
+
+def refuse(reason: str) -> NoReturn:
+    """Ends the command with the usage and the reason, status 2."""
+    parser().error(reason)
+
+
+def whole_number(option: str, text: str, most: int | None = None) -> int:
+    """ASCII digits, as the programs read a number (Python's own digits also
+    take other scripts' and superscripts), up to `most` when given."""
+    if not (text.isascii() and text.isdigit()) or (most is not None and int(text) > most):
+        refuse(f"{option} takes a whole number" + ("" if most is None else f" from 0 to {most}"))
     return int(text)
 
 
-def setting_value(text: str) -> int:
-    """A setting is one byte of the settings file."""
-    value = whole_number(text)
-    if value > 255:
-        raise argparse.ArgumentTypeError(f"not a byte: {value}")
-    return value
-
-
-def minutes(text: str) -> int:
-    return whole_number(text) * 60
-
-
 def parse(argv: list[str]) -> argparse.Namespace:
-    parser = argparse.ArgumentParser(prog="scripts/play.sh", usage=USAGE, allow_abbrev=False)
-    # Both set the length in seconds: the later one given counts.
-    parser.add_argument("--minutes", type=minutes, dest="seconds")
-    parser.add_argument("--seconds", type=whole_number, dest="seconds")
-    parser.add_argument("--seed", type=whole_number, default=random.randrange(10000))
+    """The options, each refused at once in the words of the program that
+    would refuse it (the practice game's for the seed)."""
+    given = parser().parse_args(argv)
+    option, text, unit = given.length
+    seconds = whole_number(option, text) * unit
+    if seconds == 0:
+        refuse("the session needs at least a second")
+    seed = random.randrange(10000) if given.seed is None else whole_number("--seed", given.seed, MOST_SEED)
+    settings = {}
     for setting in SETTINGS:
-        parser.add_argument(f"--{setting}", type=setting_value)
-    parser.set_defaults(seconds=60)
-    options = parser.parse_args(argv)
-    if options.seconds == 0:
-        parser.error("the session needs at least a second")
-    return options
+        text = getattr(given, setting)
+        settings[setting] = None if text is None else whole_number(f"--{setting}", text)
+    return argparse.Namespace(seconds=seconds, seed=seed, **settings)
+
+
+def check_settings(options: argparse.Namespace, facts: Facts) -> None:
+    """Refuses a setting above Gemwright's range, where it would silently
+    take another value, as the build's facts say."""
+    for setting in SETTINGS:
+        value = getattr(options, setting)
+        if value is not None and value > facts.max_setting_value:
+            taken = getattr(facts, f"default_{setting}")
+            refuse(f"--{setting} takes a whole number from 0 to {facts.max_setting_value}: "
+                   f"Gemwright would take {value} as {taken}")
+
+
+def built_facts() -> Facts | None:
+    """The facts of the Windows build that is there, if any."""
+    path = Facts.file_of_build(windows_folder())
+    return Facts.load(path) if path.exists() else None
 
 
 def settings_file(e2e: E2E, options: argparse.Namespace) -> Path | None:
@@ -77,6 +109,7 @@ def play_for(e2e: E2E, seconds: int) -> None:
 
 def session(options: argparse.Namespace, stamp: str) -> None:
     build = Build(windows_programs())
+    check_settings(options, Facts.of_build(build.folder))
     with wine_session(display=os.environ.get("DISPLAY") or None) as wine, \
             world(stamp, build, wine, out_folder() / "play") as e2e:
         where = f"a virtual display ({wine.display})" if wine.virtual else f"your display ({wine.display})"
@@ -103,6 +136,10 @@ def session(options: argparse.Namespace, stamp: str) -> None:
 
 def main(argv: list[str]) -> int:
     options = parse(argv)
+    # With a build there, its facts refuse a setting at once; a new build's after it is made.
+    facts = built_facts()
+    if facts is not None:
+        check_settings(options, facts)
     return run_command(lambda: session(options, time.strftime("%Y%m%d-%H%M%S")))
 
 

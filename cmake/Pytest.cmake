@@ -1,0 +1,15 @@
+# The python3 that has pytest (python3-pytest of the build packages), for the
+# tests written in Python: GW_PYTEST_PYTHON, empty when there is none.
+include_guard(GLOBAL)
+set(GW_PYTEST_PYTHON "")
+foreach(candidate python3 /usr/bin/python3)
+  unset(found_python)
+  find_program(found_python NAMES ${candidate} NO_CACHE)
+  if(found_python)
+    execute_process(COMMAND ${found_python} -c "import pytest" RESULT_VARIABLE no_pytest OUTPUT_QUIET ERROR_QUIET)
+    if(no_pytest EQUAL 0)
+      set(GW_PYTEST_PYTHON ${found_python})
+      break()
+    endif()
+  endif()
+endforeach()
