@@ -10,13 +10,15 @@
 
 #include "platform/std_files.h"
 #include "tests/contract/files_world.h"
+#include "tests/support/utf8_path.h"
 
 namespace gw::contract {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+using test::FromUtf8;
+using test::Utf8;
 
 class StdFilesWorld final : public FilesWorld {
  public:
@@ -39,10 +41,7 @@ class StdFilesWorld final : public FilesWorld {
   }
 
   FileStore& Files() override { return files_; }
-  std::string PathOf(const std::string& name) override {
-    const std::u8string path = (folder_ / FromUtf8(name)).u8string();
-    return std::string(path.begin(), path.end());
-  }
+  std::string PathOf(const std::string& name) override { return Utf8(folder_ / FromUtf8(name)); }
   void Put(const std::string& path, const std::string& bytes) override {
     std::ofstream(FromUtf8(path), std::ios::binary) << bytes;
   }

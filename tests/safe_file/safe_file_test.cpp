@@ -37,6 +37,7 @@
 
 #include "platform/safe_file.h"
 #include "platform/safe_file_name.h"
+#include "tests/support/utf8_path.h"
 
 namespace gw {
 
@@ -49,12 +50,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+using test::FromUtf8;
+using test::Utf8;
 
 std::string Content(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -24,6 +24,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_editor.h"
 #include "settings/settings_file.h"
+#include "tests/support/utf8_path.h"
 #if defined(_WIN32)
 #include "tests/settings/file_holder.h"
 #endif
@@ -33,12 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-fs::path FromUtf8(const std::string& text) { return fs::path(std::u8string(text.begin(), text.end())); }
+using test::FromUtf8;
+using test::Utf8;
 
 // Every byte value, among them CR, LF and Ctrl-Z, which a text-mode stream on
 // Windows would translate or stop at.
