@@ -13,8 +13,8 @@
 # built), the Windows unit tests, the release check and the Windows
 # benchmarks, each in a Wine session of its own; the sanitized native build
 # and its tests; the optimised native build (the simulations in full, the
-# native benchmarks) and then fuzzing. The builds and native stages run at
-# the lowest priority, so that they never hold up a program under test. Each
+# native benchmarks) and then fuzzing. The builds and native stages run at a
+# lower priority, so that they seldom hold up a program under test. Each
 # stage reports its wall time and the processor time of what it ran.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,7 +53,9 @@ stage() {
 # A failing command names itself and its stage, in any lane.
 set -E
 trap 'echo "== the stage \"${stage_name:-set-up}\" failed: \"$BASH_COMMAND\" gave status $? (line $LINENO)" >&2' ERR
-niced() { nice -n 19 "$@"; }
+# Not the lowest priority: beside other work on the machine (a second build,
+# say) that would leave the builds next to no processor time at all.
+niced() { nice -n 5 "$@"; }
 # A label left out of a ctest run must still name tests there, or the run
 # would not be the one it says it is.
 require_label() {
