@@ -33,6 +33,16 @@ constexpr UINT kUnsettleRequest = WM_APP + 4;
 
 COLORREF Gdi(Colour c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+void ReportStrayClick(HWND page, Point at) {
+  POINT screen{};
+  ClientToScreen(page, &screen);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  Note("a stray click at " + std::to_string(at.x) + "," + std::to_string(at.y) + " on the page, whose top left is at " +
+       std::to_string(screen.x) + "," + std::to_string(screen.y) + " on the screen; the pointer is at " +
+       std::to_string(cursor.x) + "," + std::to_string(cursor.y) + ", tick " + std::to_string(GetTickCount()));
+}
+
 }  // namespace
 
 GameWindow::GameWindow(PracticeGame& game, CommandLine line) : game_(game), line_(std::move(line)) {}
@@ -147,12 +157,17 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDOWN: {
       SetCapture(window);
-      game_.Click({static_cast<short>(LOWORD(lParam)) * 100 / line_.zoomPercent,
-                   static_cast<short>(HIWORD(lParam)) * 100 / line_.zoomPercent});
+      const int strayBefore = game_.Stats().strayClicks;
+      const Point page{static_cast<short>(LOWORD(lParam)) * 100 / line_.zoomPercent,
+                       static_cast<short>(HIWORD(lParam)) * 100 / line_.zoomPercent};
+      game_.Click(page);
+      // Where a stray click landed, for whoever looks into one.
+      if (game_.Stats().strayClicks != strayBefore) ReportStrayClick(window, page);
       PageChanged();
       return 0;
+    }
     case WM_LBUTTONUP:
       ReleaseCapture();
       return 0;

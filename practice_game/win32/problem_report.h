@@ -7,5 +7,7 @@
 namespace gw::practice {
 
 void ReportProblem(const std::string& text);
+// The same on the standard error stream only; false when there is none.
+bool Note(const std::string& text);
 
 }  // namespace gw::practice

@@ -1,8 +1,13 @@
 """Hands off while the user holds the mouse: while the pointer moves under the
 user's hand, and while the user holds the left button down over another
-window, no click reaches the game from the moment the hand begins (but a
-click already under way), the status soon says "Mouse in use", and play
-goes on by itself within 3 s once the mouse is still and released."""
+window, no click reaches the game from the moment Windows knows of the hand
+(but a click already under way), the status soon says "Mouse in use", and
+play goes on by itself within 3 s once the mouse is still and released.
+
+The X server's events reach Windows' state only when Wine reads them, which
+on a busy machine may take a few hundred milliseconds; a click sent before
+then is one the program could not have held back, so the count starts when
+the probe sees the pointer move or the button down."""
 import random
 import subprocess
 import threading
@@ -35,11 +40,12 @@ def test_user_mouse(e2e):
 
     def no_click_while(what: str, begin, end) -> None:
         """The user's hand, from `begin` to `end`, for a while: the game takes
-        no click from the moment the hand begins, but for one click that was
-        already under way then; the status says so soon; then play goes on."""
-        before = e2e.game_summary().clicks
+        no click from the moment Windows knows of the hand (`begin` returns
+        then), but for one click that was already under way then; the status
+        says so soon; then play goes on."""
         begin()
         began = now_ms()
+        before = e2e.game_summary().clicks
         e2e.observe(UNDER_WAY_MS / 1000)
         under_way = e2e.game_summary().clicks - before
         e2e.check(under_way <= 1, f"{under_way} clicks reached the game in the first {UNDER_WAY_MS} ms {what}")
@@ -73,7 +79,9 @@ def test_user_mouse(e2e):
     mover = threading.Thread(target=wander, daemon=True)
 
     def begin_moving() -> None:
+        start = e2e.cursor()
         mover.start()
+        e2e.wait(30, "Windows to see the pointer move", lambda: e2e.cursor() != start)
 
     def end_moving() -> None:
         stop_moving.set()
@@ -83,8 +91,13 @@ def test_user_mouse(e2e):
         no_click_while("the pointer moved", begin_moving, end_moving)
 
     def begin_holding() -> None:
+        watcher = e2e.probe.spawn("wait-button", LONG_WAIT_MS)
+        e2e.processes.append(watcher)
+        e2e.check(e2e.read_line(watcher) == "waiting", "the button watcher did not start")
         e2e.button_held = True
         e2e.xdotool("mousedown", 1)
+        seen = e2e.read_line(watcher)
+        e2e.check(seen.isdigit(), f"Windows did not see the left button down: {seen!r}")
 
     def end_holding() -> None:
         e2e.xdotool("mouseup", 1)

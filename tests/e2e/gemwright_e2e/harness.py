@@ -7,6 +7,7 @@ from __future__ import annotations
 import json
 import os
 import re
+import select
 import shutil
 import subprocess
 import threading
@@ -560,7 +561,32 @@ class E2E:
     # --- the keyboard and the bell ------------------------------------------------------
 
     def xdotool(self, *args: object) -> None:
-        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env, check=True)
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env, check=True, timeout=30)
+
+    def x_window(self, title: str) -> str:
+        """The X server's id of the top-level window with exactly that title
+        (xdotool matches names by a POSIX extended expression)."""
+        pattern = "^" + re.sub(r"([][.^$|*+?(){}\\])", r"\\\1", title) + "$"
+        found = subprocess.run(["xdotool", "search", "--name", pattern], env=self.env, capture_output=True,
+                               text=True, timeout=30).stdout.split()
+        self.check(len(found) == 1, f"the X server has {len(found)} windows titled \"{title}\": {found}")
+        return found[0]
+
+    def read_line(self, watcher: subprocess.Popen, seconds: float = LONG_WAIT_MS / 1000 + 10) -> str:
+        """The next line a watcher of the probe's prints, or a failure after
+        `seconds` (a watcher's own time limit ends it sooner). Read unbuffered,
+        byte by byte, so that no line waits in a buffer that `select` cannot see."""
+        fd = watcher.stdout.fileno()
+        deadline = time.monotonic() + seconds
+        line = b""
+        while not line.endswith(b"\n"):
+            ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
+            self.check(bool(ready), f"the probe's {watcher.args[-2]!r} said nothing for {seconds} s")
+            byte = os.read(fd, 1)
+            if not byte:
+                break
+            line += byte
+        return line.decode().strip()
 
 
 def end_process(process: subprocess.Popen | None, grace_seconds: float = 10) -> None:
@@ -607,19 +633,23 @@ def press_ctrl_in_game(e2e: E2E) -> int:
     SendInput pressed as soon as the pointer moves, since the X server never
     saw it go down; and the program moves the pointer with every click.)"""
     e2e.do("the practice game did not take the focus", "focus", e2e.game_title)
+    # With no window manager the X server's keyboard focus follows the pointer
+    # (PointerRoot): a key would go to whatever window the pointer is over, or
+    # nowhere. A desktop's window manager gives it to the active window.
+    e2e.xdotool("windowfocus", "--sync", e2e.x_window(e2e.game_title))
     watcher = e2e.probe.spawn("wait-ctrl", LONG_WAIT_MS)
     e2e.processes.append(watcher)
     # The watcher says "waiting" once it watches, and the tick once it saw
-    # the key; it gives up by itself after its time limit, ending the read.
-    first = watcher.stdout.readline().decode().strip()
+    # the key; it gives up by itself after its time limit.
+    first = e2e.read_line(watcher)
     e2e.check(first == "waiting", f"the key watcher did not start: {first!r}")
     e2e.ctrl_held = True
     e2e.xdotool("keydown", "Control_L")
-    seen = watcher.stdout.readline().decode().strip()
+    seen = e2e.read_line(watcher)
     time.sleep(0.2)  # a key press lasts a moment
     e2e.xdotool("keyup", "Control_L")
     e2e.ctrl_held = False
-    watcher.wait()
+    watcher.wait(timeout=30)
     e2e.check(seen.isdigit(), f"Ctrl was not seen down: {seen!r}")
     return int(seen)
 

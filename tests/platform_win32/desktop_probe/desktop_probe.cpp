@@ -244,17 +244,28 @@ int PressCtrl(const Args& args) {
   return 0;
 }
 
-// Waits until either Ctrl key is down, by whatever means it was pressed. The
-// key state is asked afresh each time; the asynchronous one may lag behind.
-int WaitCtrl(const Args& args) {
+// Says "waiting", then waits until `isDown` holds; the tick count when it
+// did, so that a test counts from the moment Windows knew of the user's hand.
+int WaitDown(const Args& args, bool (*isDown)()) {
   const ULONGLONG deadline = GetTickCount64() + TimeoutFrom(args, 0);
   Say("waiting");
-  while (GetKeyState(VK_CONTROL) >= 0) {
+  while (!isDown()) {
     if (GetTickCount64() >= deadline) return Fail("timeout");
     Sleep(1);
   }
   Say(std::to_string(GetTickCount()));
   return 0;
+}
+
+// Either Ctrl key, by whatever means it was pressed. The key state is asked
+// afresh each time; the asynchronous one may lag behind.
+int WaitCtrl(const Args& args) {
+  return WaitDown(args, [] { return GetKeyState(VK_CONTROL) < 0; });
+}
+
+// The left button, as the asynchronous state that Gemwright reads has it.
+int WaitButton(const Args& args) {
+  return WaitDown(args, [] { return GetAsyncKeyState(VK_LBUTTON) < 0; });
 }
 
 int Cursor(const Args&) {
@@ -542,6 +553,7 @@ const Command kCommands[] = {
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
     {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl, true},
+    {"wait-button", "[TIMEOUT_MS]", 0, 1, WaitButton, true},
     {"cursor", "", 0, 0, Cursor},
     {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
