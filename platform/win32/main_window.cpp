@@ -5,6 +5,7 @@
 #include "platform/win32/event_pump.h"
 #include "platform/win32/resource_ids.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_screen.h"
 
 namespace gw::win32 {
 namespace {
@@ -73,6 +74,7 @@ void MainWindow::FitClientArea() {
 }
 
 LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  NoteDisplayMessage(message);
   switch (message) {
     case WM_COMMAND:
       if (lParam == 0 && HIWORD(wParam) == 0) {  // from the menu

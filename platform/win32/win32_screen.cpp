@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 #include "platform/win32/dpi.h"
@@ -69,9 +70,35 @@ BOOL CALLBACK AddMonitor(HMONITOR handle, HDC, LPRECT, LPARAM found) {
   return TRUE;
 }
 
+// Raised by every message that may mean a change of the displays; read by
+// every screen reader of the process (the main window's thread sends the
+// messages, the same thread reads the monitors).
+std::atomic<std::uint32_t> displayMessages{0};
+
 }  // namespace
 
+void NoteDisplayMessage(std::uint32_t message) {
+  switch (message) {
+    case WM_DISPLAYCHANGE:  // a resolution, a monitor added or removed
+    case WM_DPICHANGED:     // the scale of the monitor the window is on
+    case WM_SETTINGCHANGE:  // among others, a scale or the work area
+      displayMessages.fetch_add(1, std::memory_order_relaxed);
+      break;
+    default:
+      break;
+  }
+}
+
 std::vector<Monitor> Win32Screen::Monitors() {
+  const std::uint32_t messages = displayMessages.load(std::memory_order_relaxed);
+  if (!monitors_ || monitorsReadAt_ != messages) {
+    monitors_ = ReadMonitors();
+    monitorsReadAt_ = messages;
+  }
+  return *monitors_;
+}
+
+std::vector<Monitor> Win32Screen::ReadMonitors() {
   std::vector<FoundMonitor> found;
   EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&found));
   std::stable_partition(found.begin(), found.end(), [](const FoundMonitor& f) { return f.primary; });

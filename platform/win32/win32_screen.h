@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -12,8 +13,17 @@ namespace gw::win32 {
 // of about half a megabyte for a larger one, a whole screen for a Picture.
 std::int32_t BandRows(Size size);
 
+// The main window passes every message here: one that says the displays'
+// layout or scale may have changed makes every screen reader list the
+// monitors afresh at its next look.
+void NoteDisplayMessage(std::uint32_t message);
+
 // Reads the screen by copying it into a device-independent bitmap in memory,
-// so that every pixel of an area costs one transfer, not one call.
+// so that every pixel of an area costs one transfer, not one call. The
+// monitors, with their DPIs, are kept from one look to the next until a
+// display message (`NoteDisplayMessage`) says they may have changed: under
+// Wine each listing costs a dozen requests to its server, and a turn looks
+// at them up to four times.
 class Win32Screen : public ScreenReader {
  public:
   Win32Screen();
@@ -30,6 +40,9 @@ class Win32Screen : public ScreenReader {
   // time; false when the system refuses (a locked or secure desktop).
   // Virtual so that a test can make it refuse.
   virtual bool CopyIntoBitmap(const Rect& area);
+  // Lists the monitors from the system, the primary one first. Virtual so
+  // that a test can count the listings.
+  virtual std::vector<Monitor> ReadMonitors();
 
  private:
   // Makes the bitmap `size` large; a small one is kept for the next copy of that size.
@@ -37,6 +50,8 @@ class Win32Screen : public ScreenReader {
 
   struct Bitmap;
   std::unique_ptr<Bitmap> bitmap_;
+  std::optional<std::vector<Monitor>> monitors_;
+  std::uint32_t monitorsReadAt_ = 0;  // the count of display messages then
 };
 
 }  // namespace gw::win32

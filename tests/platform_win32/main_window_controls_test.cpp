@@ -1,4 +1,5 @@
-// The main window's labels, scroll bar, timers, colours and message box.
+// The main window's labels, scroll bar, timers, colours and message box, and
+// the display messages it passes on to the screen readers.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,40 @@ TEST_F(MainWindowTest, MessageBoxShowsTextTitleAndWaitsForOk) {
               PostMessageW(box, WM_COMMAND, IDOK, 0);
             });
   EXPECT_EQ(Narrow(shownText), text);
+}
+
+// A screen reader that counts its listings of the monitors.
+class CountingScreen final : public Win32Screen {
+ public:
+  int listings = 0;
+
+ protected:
+  std::vector<Monitor> ReadMonitors() override {
+    ++listings;
+    return Win32Screen::ReadMonitors();
+  }
+};
+
+// The monitors are listed once and kept while nothing says the displays
+// changed; any of the display messages, sent to the main window as Windows
+// sends them, makes the next look list them again.
+TEST_F(MainWindowTest, MonitorsAreListedAgainOnlyAfterADisplayMessage) {
+  CountingScreen screen;
+  const std::vector<Monitor> first = screen.Monitors();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(screen.Monitors(), first);
+  SendMessageW(window->Handle(), WM_TIMER, 0, 0);
+  SendMessageW(window->Handle(), WM_PAINT, 0, 0);
+  EXPECT_EQ(screen.listings, 1) << "listed again with no display message";
+  const UINT displayMessages[] = {WM_DISPLAYCHANGE, WM_DPICHANGED, WM_SETTINGCHANGE};
+  for (const UINT message : displayMessages) {
+    const int before = screen.listings;
+    SendMessageW(window->Handle(), message, 0, 0);
+    EXPECT_EQ(screen.Monitors(), first);
+    EXPECT_EQ(screen.listings, before + 1) << "message " << message;
+    screen.Monitors();
+    EXPECT_EQ(screen.listings, before + 1) << "listed twice after message " << message;
+  }
 }
 
 }  // namespace
