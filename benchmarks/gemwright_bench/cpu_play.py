@@ -9,7 +9,10 @@ gemwright.exe is measured third, in the same way.
 A session as a user plays it: CPU_PLAY_SECONDS of play per measurement,
 CPU_PLAY_DIALOGUES=on for the game's scheduled dialogues, CPU_PLAY_PASSES
 rounds of the programs taking turns (their figures summed per program),
-CPU_PLAY_SPIN=0 without gemwright-spin.exe."""
+CPU_PLAY_SPIN=0 without gemwright-spin.exe. CPU_PLAY_LARGE_BLOCKS=1 measures
+each program also with Wine's C library keeping large blocks (the
+"-kept" figures), which leaves out this machine's cost of fresh pages
+(BENCHMARKS.md, the screen copy)."""
 from __future__ import annotations
 
 import os
@@ -22,6 +25,7 @@ from gemwright_e2e.harness import E2E
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program, server_pid
 from .process_use import CpuUse, measure_cpu, percent
+from .screen_copy import KEEP_LARGE_BLOCKS
 
 
 @dataclass
@@ -39,13 +43,30 @@ class Totals:
         self.seconds += use.seconds
 
 
-def programs(e2e: E2E) -> dict[str, Path]:
+def programs(e2e: E2E) -> dict[str, tuple[Path, str]]:
+    """The programs measured, by name: each one's file and the C library's tunables it runs with."""
     chosen = {"gemwright": e2e.build.gemwright}
     if os.environ.get("CPU_PLAY_SPIN", "1") != "0":
         chosen["gemwright-spin"] = benchmark_program(e2e.build.folder, "gemwright-spin")
     if compared := compared_build():
         chosen["gemwright-compared"] = compared / "gemwright.exe"
-    return chosen
+    variants = {name: (program, "") for name, program in chosen.items()}
+    if os.environ.get("CPU_PLAY_LARGE_BLOCKS") == "1":
+        variants |= {f"{name}-kept": (program, KEEP_LARGE_BLOCKS) for name, program in chosen.items()}
+    return variants
+
+
+def start_gemwright(e2e: E2E, settings: Path, tunables: str) -> None:
+    """Gemwright started with the C library's `tunables`; the programs started after it without."""
+    before = e2e.env.get("GLIBC_TUNABLES")
+    e2e.env["GLIBC_TUNABLES"] = tunables
+    try:
+        e2e.start_gemwright(settings)
+    finally:
+        if before is None:
+            del e2e.env["GLIBC_TUNABLES"]
+        else:
+            e2e.env["GLIBC_TUNABLES"] = before
 
 
 def load_average() -> list[str]:
@@ -76,10 +97,10 @@ def run(bench: Bench, e2e: E2E) -> None:
              f"load average {' '.join(load_average())}")
     totals = {name: Totals() for name in chosen}
     for play_pass in range(1, passes + 1):
-        for name, program in chosen.items():
+        for name, (program, tunables) in chosen.items():
             e2e.gemwright_program = program
             e2e.start_game(play_pass, dialogues)
-            e2e.start_gemwright(settings)
+            start_gemwright(e2e, settings, tunables)
             e2e.start_play()
             time.sleep(bench.full_or_quick(10, 3))  # warm-up
             measure_pass(bench, e2e, name, play_pass, seconds, totals[name])

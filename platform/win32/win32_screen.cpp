@@ -21,6 +21,9 @@ namespace {
 // its bitmap goes as soon as it has been read.
 constexpr std::int64_t kOneTransferPixels = 1024 * 1024;
 
+// The width of the one transfer that primes a reader (PrimeTransfers).
+constexpr std::int32_t kPrimeWidth = 1024;
+
 // A band of a large copy: about half a megabyte.
 constexpr std::int32_t kBandPixels = 128 * 1024;
 
@@ -128,9 +131,26 @@ bool Win32Screen::PrepareBitmap(Size size) {
   return true;
 }
 
+// Under Wine each transfer from the screen reads one X image into a block of
+// the host's C library, which maps a block of the size last freed afresh at
+// every copy, page by page (on a virtual machine that costs more than the
+// copy itself), yet keeps smaller blocks once a larger one has been freed.
+// So a reader's first copy is preceded by one transfer of the largest area
+// it copies at once; on Windows that is one copy more, once.
+void Win32Screen::PrimeTransfers() {
+  primed_ = true;
+  const Size screen = ScreenSize();
+  const std::int32_t width = std::clamp<std::int32_t>(screen.width, 0, kPrimeWidth);
+  if (width == 0) return;
+  const auto height = static_cast<std::int32_t>(std::clamp<std::int64_t>(screen.height, 0, kOneTransferPixels / width));
+  if (height > 0 && PrepareBitmap({width, height})) CopyIntoBitmap({0, 0, width, height});
+  bitmap_->Release();
+}
+
 bool Win32Screen::CopyScreen(const Rect& area, std::span<Colour> out) {
   const Size size{static_cast<std::int32_t>(area.Width()), static_cast<std::int32_t>(area.Height())};
   if (area.Empty() || out.size() != static_cast<std::size_t>(area.Width() * area.Height())) return false;
+  if (!primed_) PrimeTransfers();
   if (!PrepareBitmap(size)) return false;
   const bool copied = CopyIntoBitmap(area);
   if (copied) {

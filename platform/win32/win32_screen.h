@@ -47,11 +47,13 @@ class Win32Screen : public ScreenReader {
  private:
   // Makes the bitmap `size` large; a small one is kept for the next copy of that size.
   bool PrepareBitmap(Size size);
+  void PrimeTransfers();
 
   struct Bitmap;
   std::unique_ptr<Bitmap> bitmap_;
   std::optional<std::vector<Monitor>> monitors_;
   std::uint32_t monitorsReadAt_ = 0;  // the count of display messages then
+  bool primed_ = false;
 };
 
 }  // namespace gw::win32

@@ -1,7 +1,9 @@
-// The screen's size, and a refused copy's memory. What a copy reads is in
+// The screen's size, a refused copy's memory, and the transfer that primes a
+// reader before its first copy. What a copy reads is in
 // the contract tests (tests/contract), which the fake answers too.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -75,6 +77,37 @@ TEST(RefusedScreenCopy, ALargeBitmapIsReleasedAndTheOutputLeftAsItWas) {
   EXPECT_LT(CommittedBytes(), before + kSlack);
   EXPECT_EQ(pixels.front(), 7);
   EXPECT_EQ(pixels.back(), 7);
+}
+
+// A screen reader that records the areas it transfers.
+class RecordingScreen final : public Win32Screen {
+ public:
+  std::vector<Rect> transfers;
+
+ protected:
+  bool CopyIntoBitmap(const Rect& area) override {
+    transfers.push_back(area);
+    return Win32Screen::CopyIntoBitmap(area);
+  }
+};
+
+// Before its first copy a reader makes one transfer of the largest area it
+// copies at once, from the screen's corner, so that under Wine the host's C
+// library keeps the blocks of a turn's size; its bitmap goes at once, and
+// later copies transfer only what they copy.
+TEST_F(ScreenTest, OneLargerTransferBeforeTheFirstCopyOnly) {
+  const Size size = screen.ScreenSize();
+  const std::int32_t width = std::min(size.width, 1024);
+  const Rect prime{0, 0, width, std::min(size.height, 1024 * 1024 / width)};
+  const Rect area{10, 20, 858, 620};  // the game area's size
+  std::vector<Colour> pixels(static_cast<std::size_t>(area.Width() * area.Height()));
+  RecordingScreen recording;
+  const std::uint64_t before = CommittedBytes();
+  ASSERT_TRUE(recording.CopyScreen(area, pixels));
+  ASSERT_TRUE(recording.CopyScreen(area, pixels));
+  EXPECT_EQ(recording.transfers, (std::vector<Rect>{prime, area, area}));
+  // The game area's bitmap (2 MB) stays for the next copy; the larger one went.
+  EXPECT_LT(CommittedBytes(), before + (3 << 20));
 }
 
 }  // namespace
