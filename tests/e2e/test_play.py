@@ -86,7 +86,8 @@ def test_play(e2e):
                   f"{len(move_texts)} move texts in the status line for {final.moves} moves")
         e2e.check(len(button_texts) - 1 <= final.dialogues_dismissed <= len(button_texts),
                   f"{len(button_texts)} button texts in the status line for {final.dialogues_dismissed} dialogues dismissed")
-        e2e.check(e2e.cursor() == pointer, "the pointer was not put back after the clicks")
+        at_end = e2e.cursor()
+        e2e.check(at_end == pointer, f"the pointer was not put back after the clicks: it is at {at_end}, not {pointer}")
         e2e.check(beeps.count() == 1, f"{beeps.count()} beeps for one Start")
         e2e.note(f"{final.moves} moves in {played_ms} ms of play ({len(move_texts)} move texts, e.g. "
                  f"\"{move_texts[0] if move_texts else ''}\"), {final.dialogues_dismissed} dialogues dismissed, "

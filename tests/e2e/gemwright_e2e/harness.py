@@ -572,16 +572,17 @@ class E2E:
         self.check(len(found) == 1, f"the X server has {len(found)} windows titled \"{title}\": {found}")
         return found[0]
 
-    def read_line(self, watcher: subprocess.Popen, seconds: float = LONG_WAIT_MS / 1000 + 10) -> str:
-        """The next line a watcher of the probe's prints, or a failure after
-        `seconds` (a watcher's own time limit ends it sooner). Read unbuffered,
-        byte by byte, so that no line waits in a buffer that `select` cannot see."""
+    def read_line(self, watcher: subprocess.Popen, what: str, seconds: float = LONG_WAIT_MS / 1000 + 10) -> str:
+        """The next line that a command of the probe's running on (`what`)
+        prints, or a failure after `seconds` (a watcher's own time limit ends
+        it sooner). Read unbuffered, byte by byte, so that no line waits in a
+        buffer that `select` cannot see."""
         fd = watcher.stdout.fileno()
         deadline = time.monotonic() + seconds
         line = b""
         while not line.endswith(b"\n"):
             ready, _, _ = select.select([fd], [], [], max(deadline - time.monotonic(), 0))
-            self.check(bool(ready), f"the probe's {watcher.args[-2]!r} said nothing for {seconds} s")
+            self.check(bool(ready), f"{what} said nothing for {seconds} s")
             byte = os.read(fd, 1)
             if not byte:
                 break
@@ -641,11 +642,11 @@ def press_ctrl_in_game(e2e: E2E) -> int:
     e2e.processes.append(watcher)
     # The watcher says "waiting" once it watches, and the tick once it saw
     # the key; it gives up by itself after its time limit.
-    first = e2e.read_line(watcher)
+    first = e2e.read_line(watcher, "the Ctrl watcher")
     e2e.check(first == "waiting", f"the key watcher did not start: {first!r}")
     e2e.ctrl_held = True
     e2e.xdotool("keydown", "Control_L")
-    seen = e2e.read_line(watcher)
+    seen = e2e.read_line(watcher, "the Ctrl watcher")
     time.sleep(0.2)  # a key press lasts a moment
     e2e.xdotool("keyup", "Control_L")
     e2e.ctrl_held = False

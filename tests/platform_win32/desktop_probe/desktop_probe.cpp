@@ -244,28 +244,17 @@ int PressCtrl(const Args& args) {
   return 0;
 }
 
-// Says "waiting", then waits until `isDown` holds; the tick count when it
-// did, so that a test counts from the moment Windows knew of the user's hand.
-int WaitDown(const Args& args, bool (*isDown)()) {
+// Waits until either Ctrl key is down, by whatever means it was pressed. The
+// key state is asked afresh each time; the asynchronous one may lag behind.
+int WaitCtrl(const Args& args) {
   const ULONGLONG deadline = GetTickCount64() + TimeoutFrom(args, 0);
   Say("waiting");
-  while (!isDown()) {
+  while (GetKeyState(VK_CONTROL) >= 0) {
     if (GetTickCount64() >= deadline) return Fail("timeout");
     Sleep(1);
   }
   Say(std::to_string(GetTickCount()));
   return 0;
-}
-
-// Either Ctrl key, by whatever means it was pressed. The key state is asked
-// afresh each time; the asynchronous one may lag behind.
-int WaitCtrl(const Args& args) {
-  return WaitDown(args, [] { return GetKeyState(VK_CONTROL) < 0; });
-}
-
-// The left button, as the asynchronous state that Gemwright reads has it.
-int WaitButton(const Args& args) {
-  return WaitDown(args, [] { return GetAsyncKeyState(VK_LBUTTON) < 0; });
 }
 
 int Cursor(const Args&) {
@@ -405,10 +394,14 @@ int PressOk(const Args& args) {
   return 0;
 }
 
-// Ends the message loop when the cover is closed.
+// Ends the message loop when the cover is closed. Says the tick count when
+// the left button goes down on it: the moment Windows gave the press to the
+// window under the pointer (the button's state alone may show it too briefly
+// to be seen, as a click that some program sends ends it).
 class CoverHandler final : public gw::win32::MessageHandler {
  public:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_LBUTTONDOWN) Say(std::to_string(GetTickCount()));
     if (message == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -553,7 +546,6 @@ const Command kCommands[] = {
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
     {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl, true},
-    {"wait-button", "[TIMEOUT_MS]", 0, 1, WaitButton, true},
     {"cursor", "", 0, 0, Cursor},
     {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
