@@ -12,6 +12,7 @@ import random
 import subprocess
 import threading
 
+from gemwright_e2e.harness import LONG_WAIT_MS
 from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
 from gemwright_e2e.waiting import now_ms
 from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
@@ -90,11 +91,13 @@ def test_user_mouse(e2e):
         no_click_while("the pointer moved", begin_moving, end_moving)
 
     def begin_holding() -> None:
+        watcher = e2e.probe.spawn("wait-button", LONG_WAIT_MS)
+        e2e.processes.append(watcher)
+        e2e.check(e2e.read_line(watcher, "the button watcher") == "waiting", "the button watcher did not start")
         e2e.button_held = True
         e2e.xdotool("mousedown", 1)
-        # The other window says when Windows gave it the press.
-        seen = e2e.read_line(cover, "the other window")
-        e2e.check(seen.isdigit(), f"the other window did not get the left button down: {seen!r}")
+        seen = e2e.read_line(watcher, "the button watcher")
+        e2e.check(seen.isdigit(), f"Windows did not report the left button's press: {seen!r}")
 
     def end_holding() -> None:
         e2e.xdotool("mouseup", 1)
@@ -104,9 +107,9 @@ def test_user_mouse(e2e):
         cover_left = game_right + 20
         if cover_left + 200 > SCREEN_WIDTH:
             cover_left = game_left - 220
-        cover = e2e.probe.spawn("cover", cover_left, game_top, 200, 200)
+        cover = e2e.probe.spawn("cover", cover_left, game_top, 200, 200, stdout=subprocess.DEVNULL)
         e2e.processes.append(cover)
-        e2e.check(e2e.read_line(cover, "the other window") == "covering", "the other window did not appear")
+        e2e.do("the other window did not appear", "wait-window", COVER_TITLE, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
         e2e.xdotool("mousemove", cover_left + 100, game_top + 100)
         # Play goes on once that move is a second old: from then on only the
         # button holds it back.

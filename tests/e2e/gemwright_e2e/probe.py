@@ -1,6 +1,6 @@
 """desktop-probe.exe as one long-lived session: a JSON array a line in, one
 JSON object {"status", "output"} a line out. Its commands that run on and
-on (watch-label, cover, wait-ctrl, hold-file, hold-running-copy-marker) are
+on (watch-label, cover, wait-ctrl, wait-button, hold-file, hold-running-copy-marker) are
 processes of their own."""
 from __future__ import annotations
 

@@ -257,6 +257,38 @@ int WaitCtrl(const Args& args) {
   return 0;
 }
 
+// The tick count of the first press of the left button that came from the
+// device (not injected), as the system's low-level hooks report it: the
+// moment Windows knew of the user's press, whichever window it went to.
+std::optional<DWORD> pressSeenAt;
+
+LRESULT CALLBACK OnDevicePress(int code, WPARAM message, LPARAM data) {
+  const auto& event = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+  if (code == HC_ACTION && message == WM_LBUTTONDOWN && (event.flags & LLMHF_INJECTED) == 0 && !pressSeenAt) {
+    pressSeenAt = GetTickCount();
+  }
+  return CallNextHookEx(nullptr, code, message, data);
+}
+
+// Says "waiting" once it watches, then the tick count of the device's press
+// of the left button. A hook, not the button's state: a click that some
+// program sends may end that state before a poll could see it.
+int WaitButton(const Args& args) {
+  const ULONGLONG deadline = GetTickCount64() + TimeoutFrom(args, 0);
+  HHOOK hook = SetWindowsHookExW(WH_MOUSE_LL, OnDevicePress, GetModuleHandleW(nullptr), 0);
+  if (hook == nullptr) return Fail("no mouse hook");
+  Say("waiting");
+  while (!pressSeenAt && GetTickCount64() < deadline) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - GetTickCount64()), QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWindowsHookEx(hook);
+  if (!pressSeenAt) return Fail("timeout");
+  Say(std::to_string(*pressSeenAt));
+  return 0;
+}
+
 int Cursor(const Args&) {
   POINT p{};
   GetCursorPos(&p);
@@ -394,14 +426,10 @@ int PressOk(const Args& args) {
   return 0;
 }
 
-// Ends the message loop when the cover is closed. Says the tick count when
-// the left button goes down on it: the moment Windows gave the press to the
-// window under the pointer (the button's state alone may show it too briefly
-// to be seen, as a click that some program sends ends it).
+// Ends the message loop when the cover is closed.
 class CoverHandler final : public gw::win32::MessageHandler {
  public:
   LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_LBUTTONDOWN) Say(std::to_string(GetTickCount()));
     if (message == WM_DESTROY) PostQuitMessage(0);
     return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -546,6 +574,7 @@ const Command kCommands[] = {
     {"focus", "TITLE", 1, 1, FocusCommand},
     {"press-ctrl", "[TITLE to focus first]", 0, 1, PressCtrl},
     {"wait-ctrl", "[TIMEOUT_MS]", 0, 1, WaitCtrl, true},
+    {"wait-button", "[TIMEOUT_MS]", 0, 1, WaitButton, true},
     {"cursor", "", 0, 0, Cursor},
     {"move-cursor", "X Y", 2, 2, MoveCursor},
     {"menu-items", "TITLE", 1, 1, MenuItems},
