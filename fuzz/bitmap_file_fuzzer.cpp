@@ -19,8 +19,8 @@
 
 #include "engine/screen_copy.h"
 #include "fuzz/fuzz_input.h"
-#include "platform/picture_file.h"
-#include "platform/png_file.h"
+#include "pictures/bitmap_or_png.h"
+#include "pictures/png_file.h"
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/report.h"

@@ -11,11 +11,11 @@
 #include "board_painter.h"
 #include "engine/move_search.h"
 #include "engine/screen_checks.h"
-#include "platform/bitmap_file.h"
-#include "platform/png_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/png_file.h"
 #include "random_boards.h"
 #include "settings/settings_text.h"
-#include "tests/inspect/png_fixture.h"
+#include "tests/pictures/png_fixture.h"
 
 namespace gw::fuzz {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/screen_copy.h"
-#include "platform/bitmap_file.h"
-#include "platform/picture_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/bitmap_or_png.h"
 #include "platform/safe_file.h"
 #include "tools/inspect/report.h"
 

@@ -3,7 +3,7 @@
 #include <new>
 #include <variant>
 
-#include "platform/picture_file.h"
+#include "pictures/bitmap_or_png.h"
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "platform/safe_file.h"
 
 namespace gw::inspect {

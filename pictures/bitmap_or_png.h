@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 namespace gw {
 

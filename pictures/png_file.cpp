@@ -1,14 +1,14 @@
-#include "platform/png_file.h"
+#include "pictures/png_file.h"
 
 #include <algorithm>
 #include <new>
 #include <utility>
 #include <vector>
 
-#include "platform/png_chunks.h"
-#include "platform/png_header.h"
-#include "platform/png_image_data.h"
-#include "platform/stb_image_codecs.h"
+#include "pictures/png_chunks.h"
+#include "pictures/png_header.h"
+#include "pictures/png_image_data.h"
+#include "pictures/stb_image_codecs.h"
 
 namespace gw {
 

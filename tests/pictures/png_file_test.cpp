@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_file.h"
-#include "platform/picture_file.h"
-#include "platform/png_file.h"
-#include "tests/inspect/png_fixture.h"
-#include "tests/inspect/sample_bitmap.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/bitmap_or_png.h"
+#include "pictures/png_file.h"
+#include "tests/pictures/png_fixture.h"
+#include "tests/pictures/sample_bitmap.h"
 
 namespace gw {
 namespace {

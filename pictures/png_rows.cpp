@@ -1,4 +1,4 @@
-#include "platform/png_rows.h"
+#include "pictures/png_rows.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,13 @@
+// Windows bitmap files read and written, and refused with the reason when
+// damaged, too large or not bitmaps at all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-#include "platform/bitmap_file.h"
-#include "tests/inspect/sample_bitmap.h"
+#include "pictures/bitmap_file.h"
+#include "tests/pictures/sample_bitmap.h"
 
 namespace gw {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // A picture whose every pixel differs from its neighbours, for round trips.
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 namespace gw::test {
 

@@ -1,4 +1,4 @@
-#include "platform/png_image_data.h"
+#include "pictures/png_image_data.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/png_rows.h"
+#include "pictures/png_rows.h"
 
 namespace gw {
 

@@ -1,9 +1,9 @@
-#include "platform/picture_file.h"
+#include "pictures/bitmap_or_png.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "platform/png_file.h"
+#include "pictures/png_file.h"
 
 namespace gw {
 

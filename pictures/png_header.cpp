@@ -1,8 +1,8 @@
-#include "platform/png_header.h"
+#include "pictures/png_header.h"
 
 #include <initializer_list>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 namespace gw {
 

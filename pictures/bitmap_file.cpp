@@ -1,4 +1,4 @@
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 #include <algorithm>
 #include <cstdlib>

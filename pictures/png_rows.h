@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <span>
 
+#include "pictures/png_header.h"
 #include "platform/geometry.h"
-#include "platform/png_header.h"
 
 namespace gw {
 

@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bitmap_file.h"
-#include "platform/png_header.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/png_header.h"
 
 struct z_stream_s;
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 
 namespace gw {
 
