@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/files/safe_file.h"
 #include "platform/geometry.h"
-#include "platform/safe_file.h"
 
 namespace gw {
 

@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "engine/random.h"
+#include "platform/files/std_files.h"
 #include "platform/running_copy.h"
-#include "platform/std_files.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/program_folder.h"
 #include "platform/win32/single_instance.h"

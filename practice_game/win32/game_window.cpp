@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "driver/game_identity.h"
-#include "platform/safe_file.h"
+#include "platform/files/safe_file.h"
 #include "practice_game/summary.h"
 #include "practice_game/win32/problem_report.h"
 

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "pictures/bitmap_file.h"
-#include "platform/safe_file.h"
+#include "platform/files/safe_file.h"
 
 namespace gw::inspect {
 
@@ -46,7 +46,7 @@ class InputFile {
 // letter case where names ignore it); false when either does not exist.
 bool SameFile(const std::string& a, const std::string& b);
 
-// Writes `path` anew through `content`, safely (platform/safe_file.h): an
+// Writes `path` anew through `content`, safely (platform/files/safe_file.h): an
 // older file of that name stays whole unless the new one is, and a name that
 // is no plain file is refused. The result is the reason it failed (or the
 // exception `content` threw goes on).

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/file_access.h"
+#include "platform/files/file_access.h"
 
 namespace gw {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/std_files.h"
+#include "platform/files/std_files.h"
 
 #include <filesystem>
 #include <optional>
@@ -6,8 +6,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/file_access.h"
-#include "platform/safe_file.h"
+#include "platform/files/file_access.h"
+#include "platform/files/safe_file.h"
 
 namespace gw {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/file_access.h"
+#include "platform/files/file_access.h"
 
 namespace gw {
 namespace {

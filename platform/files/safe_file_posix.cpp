@@ -13,8 +13,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/safe_file.h"
-#include "platform/safe_file_name.h"
+#include "platform/files/safe_file.h"
+#include "platform/files/safe_file_name.h"
 
 namespace gw {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's files for any desktop: through the C++ standard library, and
 // the system's own calls where only they can say why a file would not open
-// (platform/file_access.h). Paths are UTF-8, also on Windows.
+// (platform/files/file_access.h). Paths are UTF-8, also on Windows.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ class StdFiles final : public FileStore {
   LengthProbe ProbeLength(const std::string& path) override;
   ReadResult ReadAll(const std::string& path) override;
   // Refuses a `path` that is there and cannot be opened for writing, or is
-  // no plain file; otherwise writes it safely (platform/safe_file.h).
+  // no plain file; otherwise writes it safely (platform/files/safe_file.h).
   WriteResult ReplaceFile(const std::string& path, std::string_view bytes) override;
 
  private:
