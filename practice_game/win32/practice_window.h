@@ -17,11 +17,11 @@ namespace gw::practice {
 
 constexpr int kToolbarHeight = 64;
 
-class GameWindow {
+class PracticeWindow {
  public:
   // The window behaves as the command line asks: its zoom, its summary file
   // and the ways it may misbehave after a restore or when resized.
-  GameWindow(PracticeGame& game, CommandLine line);
+  PracticeWindow(PracticeGame& game, CommandLine line);
   // Creates and shows the window; the program ends when Windows refuses it.
   void Create(int show);
   void WriteSummary() const;
@@ -34,8 +34,8 @@ class GameWindow {
   void PageChanged();
   void StandUnsettled();
 
-  win32::MemberHandler<GameWindow, &GameWindow::OnFrame> frameHandler_{*this};
-  win32::MemberHandler<GameWindow, &GameWindow::OnPage> pageHandler_{*this};
+  win32::MemberHandler<PracticeWindow, &PracticeWindow::OnFrame> frameHandler_{*this};
+  win32::MemberHandler<PracticeWindow, &PracticeWindow::OnPage> pageHandler_{*this};
   PracticeGame& game_;
   CommandLine line_;
   bool minimized_ = false;

@@ -1,7 +1,6 @@
 // practice-game.exe seen from outside, as the program sees the game's
 // browser: found by title, its render child by class, the child following
-// every resize of the frame, the page taking clicks. (Kept beside the window
-// code because it speaks to Windows directly.)
+// every resize of the frame, the page taking clicks.
 #include <windows.h>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "practice_game/win32/game_window.h"
+#include "practice_game/win32/practice_window.h"
 
 #include <algorithm>
 #include <optional>
@@ -45,9 +45,9 @@ void ReportStrayClick(HWND page, Point at) {
 
 }  // namespace
 
-GameWindow::GameWindow(PracticeGame& game, CommandLine line) : game_(game), line_(std::move(line)) {}
+PracticeWindow::PracticeWindow(PracticeGame& game, CommandLine line) : game_(game), line_(std::move(line)) {}
 
-void GameWindow::Create(int show) {
+void PracticeWindow::Create(int show) {
   // Sized so that the page shows whole; the program may resize it anyway.
   RECT outer{0, 0, kGameArea.width, kGameArea.height + kToolbarHeight};
   AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
@@ -80,7 +80,7 @@ void GameWindow::Create(int show) {
   UpdateWindow(frame_);
 }
 
-void GameWindow::WriteSummary() const {
+void PracticeWindow::WriteSummary() const {
   if (line_.summaryPath.empty()) return;
   const std::string json = SummaryJson(game_) + "\n";
   const std::optional<SafeWriteFailure> failure =
@@ -88,7 +88,7 @@ void GameWindow::WriteSummary() const {
   if (failure) ReportProblem("cannot write the summary " + line_.summaryPath + ": " + failure->reason);
 }
 
-LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE: {
       // Back from minimised, the page may go on showing its old frame a
@@ -155,7 +155,7 @@ LRESULT GameWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT PracticeWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN: {
       SetCapture(window);
@@ -206,10 +206,10 @@ LRESULT GameWindow::OnPage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   }
 }
 
-void GameWindow::PageChanged() { renderer_->Request(game_.Page()); }
+void PracticeWindow::PageChanged() { renderer_->Request(game_.Page()); }
 
 // Two thirds of its size, until the settle timer gives its size back.
-void GameWindow::StandUnsettled() {
+void PracticeWindow::StandUnsettled() {
   if (settling_ || IsIconic(frame_) || !GetWindowRect(frame_, &settledRect_)) return;
   settling_ = true;
   const int width = settledRect_.right - settledRect_.left;
@@ -218,7 +218,7 @@ void GameWindow::StandUnsettled() {
   SetTimer(frame_, kSettleTimer, static_cast<UINT>(line_.restoreUnsettledMs), nullptr);
 }
 
-void GameWindow::PaintPage(HDC dc) {
+void PracticeWindow::PaintPage(HDC dc) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = kGameArea.width;
@@ -245,7 +245,7 @@ void GameWindow::PaintPage(HDC dc) {
   DeleteObject(blank);
 }
 
-void GameWindow::PaintToolbar(HDC dc, int width) const {
+void PracticeWindow::PaintToolbar(HDC dc, int width) const {
   const RECT strip{0, 0, width, 30};
   const RECT bar{0, 30, width, kToolbarHeight};
   const HBRUSH stripBrush = CreateSolidBrush(RGB(222, 225, 230));
