@@ -1,4 +1,4 @@
-#include "driver/game_window.h"
+#include "driver/locate_game.h"
 
 #include <limits>
 
@@ -88,7 +88,7 @@ void FitBrowser(DriverState& state, const Platform& platform, const GameMeasure&
 
 }  // namespace
 
-std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform) {
+std::optional<LocatedGame> LocateGame(DriverState& state, const Platform& platform) {
   const std::optional<GameMeasure> measure = FindAndMeasure(platform);
   if (!measure) return std::nullopt;
   if (!RightSize(measure->area)) {
@@ -111,7 +111,7 @@ std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platfor
     ShowStatusOnce(platform.toolkit, kCornerHiddenStatus);
     return std::nullopt;
   }
-  return GameWindow{measure->browser, measure->render, area, *monitor};
+  return LocatedGame{measure->browser, measure->render, area, *monitor};
 }
 
 }  // namespace gw

@@ -21,6 +21,6 @@ inline constexpr int kResizeTries = 3;
 // Records the game origin once the area has the right size. Otherwise shows
 // why in the status line (resizing the browser when its size is off and
 // stands still) and gives nothing.
-std::optional<GameWindow> LocateGame(DriverState& state, const Platform& platform);
+std::optional<LocatedGame> LocateGame(DriverState& state, const Platform& platform);
 
 }  // namespace gw
