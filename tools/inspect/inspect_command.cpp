@@ -7,7 +7,7 @@
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"
-#include "tools/inspect/picture_files.h"
+#include "tools/inspect/tool_files.h"
 #include "tools/inspect/report.h"
 
 namespace gw::inspect {

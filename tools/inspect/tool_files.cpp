@@ -1,4 +1,4 @@
-#include "tools/inspect/picture_files.h"
+#include "tools/inspect/tool_files.h"
 
 #include <cerrno>
 #include <cstdio>
