@@ -7,8 +7,8 @@
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"
-#include "tools/inspect/tool_files.h"
 #include "tools/inspect/report.h"
+#include "tools/inspect/tool_files.h"
 
 namespace gw::inspect {
 
