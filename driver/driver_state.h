@@ -36,7 +36,7 @@ struct DriverState {
   // Where the last tick of this run of play that looked found the game in
   // view (nothing: not in view); LookedSinceStart says whether one looked.
   bool LookedSinceStart = false;
-  std::optional<GameWindow> GameSeen;
+  std::optional<LocatedGame> GameSeen;
   // Looks in a row that found the game newly in view, and the tick of the
   // last (nothing once its picture has had time to be fresh).
   int NewlyInViewLooks = 0;

@@ -1,6 +1,6 @@
 #include "driver/play_driver.h"
 
-#include "driver/game_window.h"
+#include "driver/locate_game.h"
 #include "driver/snooze.h"
 #include "engine/play_turn.h"
 #include "engine/waits.h"
@@ -31,7 +31,7 @@ void PlayDriver::Tick() {
   const std::int16_t frequency = ReadSetting(settings_.text, kSettingPositions.frequency);
   const std::int16_t duration = ReadSetting(settings_.text, kSettingPositions.duration);
   if (!AdvanceSnooze(state_, platform_, random_, frequency, duration)) return;
-  const std::optional<GameWindow> game = LocateGame(state_, platform_);
+  const std::optional<LocatedGame> game = LocateGame(state_, platform_);
   if (GameNewlyInView(game) || !game) return;
   if (memory_.mouse.InUse(platform_.pointer, platform_.clock.Now())) {
     ShowStatusOnce(platform_.toolkit, kMouseInUseStatus);
@@ -57,7 +57,7 @@ void PlayDriver::Tick() {
 // played after kFreshPixelsLooks such looks all the same: its picture is as
 // fresh then as it will get, and each click still checks that the game
 // stands where its turn found it.
-bool PlayDriver::GameNewlyInView(const std::optional<GameWindow>& game) {
+bool PlayDriver::GameNewlyInView(const std::optional<LocatedGame>& game) {
   const std::int32_t now = platform_.clock.Now();
   const bool newly = game && state_.LookedSinceStart && state_.GameSeen != game;
   state_.LookedSinceStart = true;

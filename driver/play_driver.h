@@ -35,7 +35,7 @@ class PlayDriver {
   void Start();
   void Stop();
   void Tick();
-  bool GameNewlyInView(const std::optional<GameWindow>& game);
+  bool GameNewlyInView(const std::optional<LocatedGame>& game);
 
   const Platform& platform_;
   RandomSource& random_;

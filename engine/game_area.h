@@ -21,12 +21,12 @@ inline constexpr std::array<Point, 4> kCornerTestPoints = {{{1, 1}, {798, 1}, {7
 // Where the game was found this tick: the browser window, its render child,
 // the render child's rectangle then, whose top-left is the game origin, and
 // the monitor that holds all of it.
-struct GameWindow {
+struct LocatedGame {
   WindowHandle browser = 0;
   WindowHandle render = 0;
   Rect area;
   Monitor monitor;
-  friend bool operator==(const GameWindow&, const GameWindow&) = default;
+  friend bool operator==(const LocatedGame&, const LocatedGame&) = default;
 };
 
 }  // namespace gw

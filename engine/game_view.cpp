@@ -23,7 +23,7 @@ bool CornersInView(WindowManager& windows, WindowHandle render, const Rect& area
   return true;
 }
 
-bool GameStillInView(WindowManager& windows, const GameWindow& game, Point click) {
+bool GameStillInView(WindowManager& windows, const LocatedGame& game, Point click) {
   return windows.WindowRect(game.render) == game.area && !windows.IsMinimized(game.browser) &&
          CornersInView(windows, game.render, game.area) && windows.WindowAt(click) == game.render;
 }

@@ -13,6 +13,6 @@ bool CornersInView(WindowManager& windows, WindowHandle render, const Rect& area
 // The game still stands where it was found: the render window has the same
 // rectangle, its browser is not minimised, and nothing lies over a corner
 // test point or over `click`.
-bool GameStillInView(WindowManager& windows, const GameWindow& game, Point click);
+bool GameStillInView(WindowManager& windows, const LocatedGame& game, Point click);
 
 }  // namespace gw

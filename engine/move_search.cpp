@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/swap_scoring.h"
+#include "platform/status_texts.h"
 
 namespace gw {
 

@@ -36,8 +36,6 @@ struct Move {
   std::string status;  // what lblInfo shows: "4-match: 3,7", "Color bomb for 12!", "No matches"
 };
 
-inline constexpr std::string_view kNoMatchesStatus = "No matches";
-
 // The swap with the best match, ties going as the scoring order decides; a
 // colour-bomb move instead when nothing better than a three-match exists.
 // Moves that include the cell `avoid` are passed over, unless every move

@@ -71,7 +71,7 @@ void Act(const Turn& turn, const ScreenDecision& decision) {
 }  // namespace
 
 void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, PlayMemory& memory,
-              const GameWindow& game, int speed) {
+              const LocatedGame& game, int speed) {
   if (!IsRunning(platform.toolkit)) return;
   try {
     const std::int32_t delay = TurnDelay(speed, random.Next());

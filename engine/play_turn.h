@@ -12,6 +12,6 @@ namespace gw {
 // board. Every click first makes sure that the game is still where it was
 // found. A fault inside the turn ends it quietly; the next turn starts afresh.
 void PlayTurn(const Platform& platform, RandomSource& random, ScreenCopy& picBack, PlayMemory& memory,
-              const GameWindow& game, int speed);
+              const LocatedGame& game, int speed);
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include "engine/game_view.h"
 #include "engine/waits.h"
 #include "platform/monitors.h"
+#include "platform/status_texts.h"
 
 namespace gw {
 

@@ -29,7 +29,7 @@ struct Turn {
   RandomSource& random;
   const ScreenCopy& copy;
   PlayMemory& memory;
-  GameWindow game;     // where the driver found the game this tick
+  LocatedGame game;    // where the driver found the game this tick
   std::int32_t delay;  // D, drawn once at the start of the turn
 
   Point Origin() const { return {game.area.left, game.area.top}; }

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "platform/platform.h"
 
@@ -24,8 +23,6 @@ inline constexpr std::int32_t kMouseStillMs = 1000;
 inline constexpr std::int32_t kOwnPlaceMs = 1000;
 // A mouse has at most this many buttons to hold at once.
 inline constexpr int kDeviceButtons = 5;
-// The status while play holds back for the user's mouse.
-inline constexpr std::string_view kMouseInUseStatus = "Mouse in use";
 
 class UserMouse {
  public:

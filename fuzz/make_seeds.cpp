@@ -11,11 +11,11 @@
 #include "board_painter.h"
 #include "engine/move_search.h"
 #include "engine/screen_checks.h"
-#include "platform/bitmap_file.h"
-#include "platform/png_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/png_file.h"
 #include "random_boards.h"
 #include "settings/settings_text.h"
-#include "tests/inspect/png_fixture.h"
+#include "tests/pictures/png_fixture.h"
 
 namespace gw::fuzz {
 namespace {
@@ -65,7 +65,7 @@ void SettingsSeeds(const fs::path& folder) {
   Write(folder, "unreadable", Bytes().U8(4).Append(valid).text);
 }
 
-// --- bitmap_file: the origin, a byte of switches (1: annotate, 2: as PNG,
+// --- inspect: the origin, a byte of switches (1: annotate, 2: as PNG,
 // 4: search for the game), then a bitmap or PNG file.
 
 Bitmap Pattern(Size size) {
@@ -311,8 +311,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path corpus = argv[1];
   gw::fuzz::SettingsSeeds(corpus / "settings_file");
-  gw::fuzz::BitmapSeeds(corpus / "bitmap_file");
-  gw::fuzz::PngSeeds(corpus / "bitmap_file");
+  gw::fuzz::BitmapSeeds(corpus / "inspect");
+  gw::fuzz::PngSeeds(corpus / "inspect");
   gw::fuzz::PlayTurnSeeds(corpus / "play_turn");
   return 0;
 }

@@ -182,8 +182,8 @@ void PlayTurns(const Case& c, InputRandom& random, const fake::Image& picture) {
   render.content = [&picture] { return &picture; };
   const WindowHandle renderWindow = fake.desktop.Create(render);
   // No browser around it: the render window stands as its own top-level window.
-  const GameWindow game{renderWindow, renderWindow, render.rect,
-                        MonitorHolding(fake.desktop.Monitors(), render.rect).value_or(Monitor{})};
+  const LocatedGame game{renderWindow, renderWindow, render.rect,
+                         MonitorHolding(fake.desktop.Monitors(), render.rect).value_or(Monitor{})};
 
   CheckedPointer pointer(fake.pointer, fake.toolkit, ClickableArea(c.origin, c.screen));
   const Platform api{fake.desktop, fake.desktop, pointer, fake.keys, fake.clock, fake.toolkit, fake.files};

@@ -17,6 +17,10 @@ inline constexpr std::string_view kBrowserWontResizeStatus = "Browser won't resi
 inline constexpr std::string_view kCornerHiddenStatus = "Corner hidden";
 // The game area is not wholly on one monitor.
 inline constexpr std::string_view kGameOffScreenStatus = "Game off screen";
+// While play holds back for the user's mouse.
+inline constexpr std::string_view kMouseInUseStatus = "Mouse in use";
+// The board shows no move.
+inline constexpr std::string_view kNoMatchesStatus = "No matches";
 inline constexpr std::string_view kPictureSavedStatus = "Picture saved";
 inline constexpr std::string_view kPictureNotSavedStatus = "Picture not saved";
 // While a snooze lasts, until its countdown shows.

@@ -6,7 +6,7 @@
 # kept in the run folder.
 #
 # usage: scripts/fuzz.sh [seconds per target, default 60] [target ...]
-#        targets: settings_file bitmap_file play_turn (default: all three)
+#        targets: settings_file inspect play_turn (default: all three)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -15,7 +15,7 @@ jobs=${JOBS:-2}
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings_file bitmap_file play_turn)
+[ ${#targets[@]} -gt 0 ] || targets=(settings_file inspect play_turn)
 
 # shellcheck source=scripts/lib.sh
 . "$root/scripts/lib.sh"

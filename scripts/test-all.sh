@@ -89,6 +89,9 @@ trap stop_lanes EXIT
 stage "format of the C++ sources"
 "$root/scripts/check-format.sh"
 
+stage "the C++ folders include only the folders they build on (docs/dependencies.md)"
+"$root/scripts/check-includes.sh"
+
 stage "shellcheck on the shell scripts"
 mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
 shellcheck -x .ci/run scripts/wine-run "${shell_scripts[@]}"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/waits.h"
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "platform/monitors.h"
 #include "platform/status_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/win32/gemwright_program.h"
+#include "ui/win32/gemwright_program.h"
 
 namespace {
 

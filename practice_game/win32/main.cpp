@@ -11,7 +11,7 @@
 #include "platform/win32/wide_text.h"
 #include "practice_game/command_line.h"
 #include "practice_game/script.h"
-#include "practice_game/win32/game_window.h"
+#include "practice_game/win32/practice_window.h"
 #include "practice_game/win32/problem_report.h"
 
 namespace {
@@ -42,7 +42,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int show) {
   // One screen pixel for one page pixel, whatever the display's scaling.
   SetProcessDPIAware();
   PracticeGame game(std::move(options));
-  GameWindow window(game, parse.line);
+  PracticeWindow window(game, parse.line);
   window.Create(show);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/std_files.h"
+#include "platform/files/std_files.h"
 #include "tests/contract/files_world.h"
 #include "tests/support/utf8_path.h"
 

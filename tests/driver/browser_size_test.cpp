@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "driver/game_window.h"
+#include "driver/locate_game.h"
 #include "platform/status_texts.h"
 #include "tests/support/program.h"
 

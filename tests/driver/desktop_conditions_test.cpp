@@ -16,6 +16,7 @@
 #include "engine/user_mouse.h"
 #include "platform/device_events.h"
 #include "platform/main_window_design.h"
+#include "platform/status_texts.h"
 #include "tests/support/game_page.h"
 #include "tests/support/program.h"
 

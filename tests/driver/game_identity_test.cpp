@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "driver/game_window.h"
+#include "driver/locate_game.h"
 
 namespace gw {
 namespace {

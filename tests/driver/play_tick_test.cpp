@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "driver/game_window.h"
+#include "driver/locate_game.h"
 #include "driver/play_driver.h"
 #include "engine/screen_checks.h"
 #include "tests/support/game_page.h"

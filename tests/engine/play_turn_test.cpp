@@ -21,7 +21,7 @@ class PlayTurnTest : public testing::Test {
   void Play(int speed = 100) { PlayTurn(api, random, picBack, memory, page.Found(), speed); }
   // A turn told that the game stands elsewhere than this test's page.
   void PlayAt(Point origin, std::int32_t right, std::int32_t bottom) {
-    GameWindow elsewhere = page.Found();
+    LocatedGame elsewhere = page.Found();
     elsewhere.area = {origin.x, origin.y, right, bottom};
     PlayTurn(api, random, picBack, memory, elsewhere, 100);
   }

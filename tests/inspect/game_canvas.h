@@ -10,7 +10,7 @@
 #include "engine/game_area.h"
 #include "engine/screen_checks.h"
 #include "engine/screen_copy.h"
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "practice_game/render_page.h"
 
 namespace gw::inspect::test {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/screen_checks.h"
-#include "platform/png_file.h"
+#include "pictures/png_file.h"
 #include "practice_game/dialogues.h"
 #include "tests/inspect/game_canvas.h"
 #include "tests/inspect/inspect_outcome.h"

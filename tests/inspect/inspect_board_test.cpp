@@ -7,9 +7,9 @@
 #include "board_painter.h"
 #include "board_text.h"
 #include "engine/cell_geometry.h"
-#include "platform/bitmap_file.h"
-#include "platform/picture_file.h"
-#include "platform/png_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/bitmap_or_png.h"
+#include "pictures/png_file.h"
 #include "tools/inspect/inspect_command.h"
 
 namespace gw::inspect {

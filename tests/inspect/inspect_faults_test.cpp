@@ -16,7 +16,7 @@
 #endif
 
 #include "engine/screen_checks.h"
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tests/inspect/inspect_outcome.h"
 #include "tests/inspect/temp_folder.h"
 #include "tools/inspect/inspect_command.h"

@@ -7,7 +7,7 @@
 
 #include "engine/game_area.h"
 #include "engine/screen_checks.h"
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tools/inspect/inspect_command.h"
 #include "tools/inspect/options.h"
 

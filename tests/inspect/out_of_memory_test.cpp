@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tests/inspect/game_canvas.h"
-#include "tests/inspect/png_fixture.h"
 #include "tests/inspect/temp_folder.h"
+#include "tests/pictures/png_fixture.h"
 #include "tools/inspect/inspect_command.h"
 
 namespace {

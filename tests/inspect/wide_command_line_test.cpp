@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tests/inspect/temp_folder.h"
 
 namespace gw::inspect {

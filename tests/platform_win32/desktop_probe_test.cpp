@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/game_identity.h"
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "platform/win32/event_pump.h"
 #include "platform/win32/wide_text.h"
 #include "tests/platform_win32/main_window_test_support.h"

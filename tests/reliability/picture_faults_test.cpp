@@ -6,7 +6,7 @@
 #include <ostream>
 #include <variant>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tests/reliability/playing_program.h"
 #include "ui/snapshot.h"
 

@@ -35,8 +35,8 @@
 #include <system_error>
 #endif
 
-#include "platform/safe_file.h"
-#include "platform/safe_file_name.h"
+#include "platform/files/safe_file.h"
+#include "platform/files/safe_file_name.h"
 #include "tests/support/utf8_path.h"
 
 namespace gw {

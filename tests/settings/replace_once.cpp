@@ -2,7 +2,7 @@
 // calls it makes: replace_once PATH TEXT.
 #include <cstdio>
 
-#include "platform/std_files.h"
+#include "platform/files/std_files.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;

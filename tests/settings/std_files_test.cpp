@@ -1,4 +1,4 @@
-#include "platform/std_files.h"
+#include "platform/files/std_files.h"
 
 #include <filesystem>
 #include <fstream>

@@ -33,7 +33,7 @@ class GamePage {
 
   // The game as the play tick finds it on this page, on the monitor that
   // holds it (none when no monitor does).
-  GameWindow Found() const {
+  LocatedGame Found() const {
     return {browser, render, area_, MonitorHolding(desktop_->Monitors(), area_).value_or(Monitor{})};
   }
 

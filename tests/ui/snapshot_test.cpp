@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
 #include "tests/support/program.h"
 #include "ui/snapshot.h"
 

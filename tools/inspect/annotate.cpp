@@ -8,7 +8,7 @@
 #include "engine/board_table.h"
 #include "engine/cell_geometry.h"
 #include "engine/screen_checks.h"
-#include "platform/png_file.h"
+#include "pictures/png_file.h"
 
 namespace gw::inspect {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/screen_copy.h"
-#include "platform/bitmap_file.h"
-#include "platform/picture_file.h"
-#include "platform/safe_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/bitmap_or_png.h"
+#include "platform/files/safe_file.h"
 #include "tools/inspect/report.h"
 
 namespace gw::inspect {

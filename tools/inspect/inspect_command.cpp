@@ -3,12 +3,12 @@
 #include <new>
 #include <variant>
 
-#include "platform/picture_file.h"
+#include "pictures/bitmap_or_png.h"
 #include "tools/inspect/annotate.h"
 #include "tools/inspect/game_search.h"
 #include "tools/inspect/options.h"
-#include "tools/inspect/picture_files.h"
 #include "tools/inspect/report.h"
+#include "tools/inspect/tool_files.h"
 
 namespace gw::inspect {
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/bitmap_file.h"
+#include "pictures/bitmap_file.h"
+#include "pictures/bitmap_or_png.h"
+#include "pictures/png_file.h"
 #include "platform/main_window_design.h"
-#include "platform/picture_file.h"
-#include "platform/png_file.h"
 #include "platform/win32/single_instance.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"

@@ -1,4 +1,0 @@
-// The stb image writer's code, to memory only: no file access of its own.
-#define STBI_WRITE_NO_STDIO
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "platform/stb_image_codecs.h"
