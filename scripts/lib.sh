@@ -37,21 +37,22 @@ export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
 
 GW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# python3 with the project's packages: the end-to-end harness (gemwright_e2e),
-# the play command (gemwright_play) and the benchmarks (gemwright_bench).
+# python3 with the project's packages: the harness that runs the Windows
+# programs under Wine (gemwright_harness), the play command (gemwright_play)
+# and the benchmarks (gemwright_bench).
 harness_python() {
-  PYTHONPATH="$GW_ROOT/tests/e2e:$GW_ROOT/tools/play:$GW_ROOT/benchmarks" PYTHONDONTWRITEBYTECODE=1 python3 "$@"
+  PYTHONPATH="$GW_ROOT/tools/harness:$GW_ROOT/tools/play:$GW_ROOT/benchmarks" PYTHONDONTWRITEBYTECODE=1 python3 "$@"
 }
 
-# A fresh Wine prefix on a virtual display (gemwright_e2e.wine), WINEPREFIX
+# A fresh Wine prefix on a virtual display (gemwright_harness.wine), WINEPREFIX
 # and DISPLAY set for the rest of the script; taken down when it exits, also
 # when it is stopped (its Xvfb and wineserver are not in its process group).
 start_wine_session() {
   WINE_SESSION_STATE=$(mktemp -u "${TMPDIR:-/tmp}/gemwright-session.XXXXXX")
   trap stop_wine_session EXIT
   trap 'exit 1' TERM INT
-  harness_python -m gemwright_e2e.wine start "$WINE_SESSION_STATE"
-  eval "$(harness_python -m gemwright_e2e.wine exports "$WINE_SESSION_STATE")"
+  harness_python -m gemwright_harness.wine start "$WINE_SESSION_STATE"
+  eval "$(harness_python -m gemwright_harness.wine exports "$WINE_SESSION_STATE")"
 }
 
-stop_wine_session() { harness_python -m gemwright_e2e.wine stop "$WINE_SESSION_STATE"; }
+stop_wine_session() { harness_python -m gemwright_harness.wine stop "$WINE_SESSION_STATE"; }

@@ -103,7 +103,7 @@ for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 stage "Windows build: the programs the end-to-end tests run"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-harness_python -m gemwright_e2e.builds windows >/dev/null
+harness_python -m gemwright_harness.builds windows >/dev/null
 
 end_to_end() {
   stage "end-to-end tests"

@@ -17,9 +17,9 @@ import time
 import traceback
 from pathlib import Path
 
-from gemwright_e2e.builds import WINDOWS_BENCHMARK_PROGRAMS, native_programs, out_folder, windows_programs
-from gemwright_e2e.command import FAILURES, default_screen, run_command, wine_session, world
-from gemwright_e2e.harness import Build
+from gemwright_harness.builds import WINDOWS_BENCHMARK_PROGRAMS, native_programs, out_folder, windows_programs
+from gemwright_harness.command import FAILURES, default_screen, run_command, wine_session, world
+from gemwright_harness.harness import Build
 
 from .bench import Bench, BenchmarkFailed, results_file
 from .suite import BENCHMARKS, NATIVE_SET, WINDOWS_SET, Native, OnWine

@@ -17,7 +17,7 @@ import time
 from dataclasses import dataclass
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.harness import E2E
 
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program, server_pid

@@ -10,7 +10,7 @@ from __future__ import annotations
 
 import time
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.harness import E2E
 
 from .bench import Bench, compared_build
 from .on_wine import START_UP_SECONDS, close_bare_window, server_pid, start_bare_window

@@ -9,7 +9,7 @@ from __future__ import annotations
 
 import time
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.harness import E2E
 
 from .bench import Bench
 from .on_wine import close_bare_window, start_bare_window

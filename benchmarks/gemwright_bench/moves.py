@@ -14,9 +14,9 @@ import statistics
 import time
 from dataclasses import dataclass
 
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.texts import MOVE_TEXT, SWAP_TEXT
+from gemwright_harness.facts import Facts
+from gemwright_harness.harness import E2E
+from gemwright_harness.texts import MOVE_TEXT, SWAP_TEXT
 
 from .bench import Bench
 

@@ -7,7 +7,7 @@ import subprocess
 import time
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E, LONG_WAIT_MS
+from gemwright_harness.harness import E2E, LONG_WAIT_MS
 
 from .process_use import wineserver_pid
 

@@ -15,8 +15,8 @@ from __future__ import annotations
 import subprocess
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.harness import E2E
+from gemwright_harness.texts import MOVE_TEXT
 
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program

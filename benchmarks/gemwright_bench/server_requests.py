@@ -14,8 +14,8 @@ import time
 from collections import Counter
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.wine import WINESERVER
+from gemwright_harness.harness import E2E
+from gemwright_harness.wine import WINESERVER
 
 from .bench import Bench, compared_build
 

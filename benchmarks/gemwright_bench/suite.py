@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Union
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.harness import E2E
 
 from . import (cpu_play, decision, idle, memory, memory_growth, moves, origin_search, png_bomb, screen_copy,
                server_requests)

@@ -1,5 +1,5 @@
 """Fixtures of the end-to-end tests: the program's facts, the Wine session
-on a virtual display, and each test's world (gemwright_e2e.harness.E2E)."""
+on a virtual display, and each test's world (gemwright_harness.harness.E2E)."""
 from __future__ import annotations
 
 import os
@@ -8,11 +8,11 @@ from pathlib import Path
 
 import pytest
 
-sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "harness"))
 
-from gemwright_e2e.facts import Facts  # noqa: E402
-from gemwright_e2e.harness import E2E, Build  # noqa: E402
-from gemwright_e2e.wine import WineSession, start_session  # noqa: E402
+from gemwright_harness.facts import Facts  # noqa: E402
+from gemwright_harness.harness import E2E, Build  # noqa: E402
+from gemwright_harness.wine import WineSession, start_session  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 

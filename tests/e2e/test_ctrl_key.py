@@ -6,8 +6,8 @@ clicks by about a second, so that the key comes in the middle of a move and a
 click that should not come has time to show."""
 import os
 
-from gemwright_e2e.harness import press_ctrl_in_game
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.harness import press_ctrl_in_game
+from gemwright_harness.texts import MOVE_TEXT
 
 LIMIT_MS = 100  # the README's limit
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))

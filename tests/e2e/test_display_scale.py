@@ -5,7 +5,7 @@ played as usual."""
 import os
 import subprocess
 
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.texts import MOVE_TEXT
 
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
 SCALED_DPI = 144  # 150 % of Windows' 96

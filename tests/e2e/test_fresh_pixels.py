@@ -6,7 +6,7 @@ Gemwright does after the restore is the notice's button, and the game counts
 no stray click and no wasted swap."""
 import re
 
-from gemwright_e2e.texts import MOVE_TEXT, NOTICE_REQUEST
+from gemwright_harness.texts import MOVE_TEXT, NOTICE_REQUEST
 
 
 def alternatives(texts) -> re.Pattern:

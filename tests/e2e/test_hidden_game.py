@@ -5,8 +5,8 @@ gives "Corner hidden", a minimised browser "Game minimized", a closed one
 import os
 import subprocess
 
-from gemwright_e2e.harness import LONG_WAIT_MS, end_process
-from gemwright_e2e.texts import COVER_TITLE
+from gemwright_harness.harness import LONG_WAIT_MS, end_process
+from gemwright_harness.texts import COVER_TITLE
 
 # Long enough for several play ticks (10 a second) to find the game hidden.
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "2"))

@@ -4,9 +4,9 @@ the board that the practice game holds."""
 import json
 import subprocess
 
-from gemwright_e2e.bitmap import Bitmap
-from gemwright_e2e.harness import inspect_board_text
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.bitmap import Bitmap
+from gemwright_harness.harness import inspect_board_text
+from gemwright_harness.texts import MOVE_TEXT
 
 
 def test_picture(e2e):

@@ -7,9 +7,9 @@ status line."""
 import os
 import re
 
-from gemwright_e2e.harness import Beeps
-from gemwright_e2e.texts import MOVE_TEXT
-from gemwright_e2e.waiting import now_ms
+from gemwright_harness.harness import Beeps
+from gemwright_harness.texts import MOVE_TEXT
+from gemwright_harness.waiting import now_ms
 
 PLAY_SECONDS = float(os.environ.get("E2E_PLAY_SECONDS", "60"))
 MS_PER_MOVE_AT_MOST = 3000  # at the default Speed a move takes less

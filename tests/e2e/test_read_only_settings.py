@@ -15,7 +15,7 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from gemwright_e2e.wine import WINE_LOADER, WINESERVER
+from gemwright_harness.wine import WINE_LOADER, WINESERVER
 
 USER = "gemwright-e2e"
 SLOW_MS = 2300

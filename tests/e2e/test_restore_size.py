@@ -6,7 +6,7 @@ already 848 x 600 before the minimise, so Gemwright must never resize it:
 no "Resizing browser" after any restore, and the render area stays whole."""
 import re
 
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.texts import MOVE_TEXT
 
 
 def test_restore_size(e2e):

@@ -5,8 +5,8 @@ and no window of its own; the first goes on playing."""
 import shutil
 import subprocess
 
-from gemwright_e2e.texts import MOVE_TEXT
-from gemwright_e2e.waiting import now_ms
+from gemwright_harness.texts import MOVE_TEXT
+from gemwright_harness.waiting import now_ms
 
 EXIT_LIMIT_MS = 5000  # the README's limit for the second copy
 

@@ -7,10 +7,10 @@ gemwright-inspect finds the game in it without being told where."""
 import json
 import subprocess
 
-from gemwright_e2e.bitmap import Bitmap
-from gemwright_e2e.harness import Beeps, inspect_board_text
-from gemwright_e2e.texts import MOVE_TEXT
-from gemwright_e2e.wine import TWO_MONITORS
+from gemwright_harness.bitmap import Bitmap
+from gemwright_harness.harness import Beeps, inspect_board_text
+from gemwright_harness.texts import MOVE_TEXT
+from gemwright_harness.wine import TWO_MONITORS
 
 PLAY_SECONDS = 30
 OBSERVE_SECONDS = 2  # several play ticks

@@ -12,10 +12,10 @@ import random
 import subprocess
 import threading
 
-from gemwright_e2e.harness import LONG_WAIT_MS
-from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
-from gemwright_e2e.waiting import now_ms
-from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
+from gemwright_harness.harness import LONG_WAIT_MS
+from gemwright_harness.texts import COVER_TITLE, MOVE_TEXT
+from gemwright_harness.waiting import now_ms
+from gemwright_harness.wine import SCREEN_HEIGHT, SCREEN_WIDTH
 
 HAND_SECONDS = 5
 RESUME_LIMIT_MS = 3000  # the README's limit

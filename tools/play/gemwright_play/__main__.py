@@ -14,10 +14,10 @@ import time
 from pathlib import Path
 from typing import NoReturn
 
-from gemwright_e2e.builds import out_folder, windows_folder, windows_programs
-from gemwright_e2e.command import run_command, wine_session, world
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import E2E, Build
+from gemwright_harness.builds import out_folder, windows_folder, windows_programs
+from gemwright_harness.command import run_command, wine_session, world
+from gemwright_harness.facts import Facts
+from gemwright_harness.harness import E2E, Build
 
 from .report import report
 

@@ -4,9 +4,9 @@ from __future__ import annotations
 
 from pathlib import Path
 
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import Summary
-from gemwright_e2e.texts import SWAP_TEXT
+from gemwright_harness.facts import Facts
+from gemwright_harness.harness import Summary
+from gemwright_harness.texts import SWAP_TEXT
 
 MATCH_SIZES = (3, 4, 5)
 

@@ -13,9 +13,9 @@ from types import SimpleNamespace
 
 import pytest
 
-from gemwright_e2e.failure import E2EFailure
-from gemwright_e2e.harness import E2E, Build
-from gemwright_e2e.probe import Reply
+from gemwright_harness.failure import E2EFailure
+from gemwright_harness.harness import E2E, Build
+from gemwright_harness.probe import Reply
 
 TITLE = "The practice game"
 REFUSAL = "practice-game: --seed takes a whole number from 0 to 18446744073709551615"

@@ -198,7 +198,7 @@ def read_xinerama(session: WineSession) -> None:
 
 def main(argv: list[str]) -> int:
     if len(argv) != 3 or argv[1] not in ("start", "stop", "exports"):
-        print("usage: python3 -m gemwright_e2e.wine start|stop|exports STATE_FILE", file=sys.stderr)
+        print("usage: python3 -m gemwright_harness.wine start|stop|exports STATE_FILE", file=sys.stderr)
         return 2
     state_file = Path(argv[2])
     if argv[1] == "start":

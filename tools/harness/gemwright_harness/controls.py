@@ -9,7 +9,7 @@ tree itself, so the switch never reaches the shipped program. The broken
 program is built there (the gemwright target only); every other program comes
 from the Windows build. Each run has a Wine session of its own.
 
-    PYTHONPATH=tests/e2e python3 -m gemwright_e2e.controls [TEST ...]
+    PYTHONPATH=tools/harness python3 -m gemwright_harness.controls [TEST ...]
 
 Exit status 0 when every broken program failed its test and every real one
 passed it."""
@@ -83,7 +83,7 @@ def python_with_pytest() -> str:
 
 def run_test(test: str, windows_build: Path, work: Path, gemwright: Path | None) -> tuple[bool, str]:
     """Whether the test passed, and the line that says why it failed."""
-    env = dict(os.environ, PYTHONPATH=str(TESTS), PYTHONDONTWRITEBYTECODE="1",
+    env = dict(os.environ, PYTHONPATH=str(ROOT / "tools" / "harness"), PYTHONDONTWRITEBYTECODE="1",
                GEMWRIGHT_E2E_BUILD=str(windows_build), GEMWRIGHT_E2E_WORK=str(work))
     env.pop("GEMWRIGHT_E2E_SESSION", None)  # a session of its own
     env.pop("GEMWRIGHT_E2E_GEMWRIGHT", None)
@@ -95,7 +95,7 @@ def run_test(test: str, windows_build: Path, work: Path, gemwright: Path | None)
         status = subprocess.run([python_with_pytest(), "-m", "pytest", "-q", "-s", "-p", "no:cacheprovider",
                                  str(TESTS / f"test_{test}.py")], env=env, stdout=output, stderr=subprocess.STDOUT,
                                 cwd=ROOT, check=False).returncode
-    failures = [line[1:].strip().removeprefix("gemwright_e2e.failure.E2EFailure: ")
+    failures = [line[1:].strip().removeprefix("gemwright_harness.failure.E2EFailure: ")
                 for line in log.read_text(errors="replace").splitlines() if line.startswith("E ")]
     return status == 0, (failures[0] if failures else f"status {status}, see {log}")
 

@@ -1,4 +1,4 @@
-"""python3 -m gemwright_e2e.release_programs FOLDER WORK
+"""python3 -m gemwright_harness.release_programs FOLDER WORK
 
 The programs of an unpacked release package (FOLDER) started under Wine as a
 user starts them, in a Wine session of their own: gemwright-inspect.exe
@@ -55,7 +55,7 @@ def check(folder: Path, work: Path) -> None:
 
 def main(argv: list[str]) -> int:
     if len(argv) != 3:
-        print("usage: python3 -m gemwright_e2e.release_programs FOLDER WORK", file=sys.stderr)
+        print("usage: python3 -m gemwright_harness.release_programs FOLDER WORK", file=sys.stderr)
         return 2
     return run_command(lambda: check(Path(argv[1]), Path(argv[2])))
 

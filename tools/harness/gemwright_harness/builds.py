@@ -1,6 +1,6 @@
 """The builds the commands on the harness run: the Windows build's programs
 and the native build's benchmarks, configured when new and brought up to
-date, what they do said on standard error. `python3 -m gemwright_e2e.builds
+date, what they do said on standard error. `python3 -m gemwright_harness.builds
 windows` builds the Windows programs and prints the build's folder.
 
 Where they are: GEMWRIGHT_WIN_BUILD (default out/windows) and
@@ -78,7 +78,7 @@ def native_programs(*targets: str) -> Path:
 
 def main(argv: list[str]) -> int:
     if argv[1:] != ["windows"]:
-        print("usage: python3 -m gemwright_e2e.builds windows", file=sys.stderr)
+        print("usage: python3 -m gemwright_harness.builds windows", file=sys.stderr)
         return 2
     try:
         print(windows_programs(), flush=True)
