@@ -17,9 +17,9 @@ import time
 import traceback
 from pathlib import Path
 
-from gemwright_harness.builds import WINDOWS_BENCHMARK_PROGRAMS, native_programs, out_folder, windows_programs
-from gemwright_harness.command import FAILURES, default_screen, run_command, wine_session, world
-from gemwright_harness.harness import Build
+from gemwright_harness.builds import (WINDOWS_BENCHMARK_PROGRAMS, Build, native_programs, out_folder,
+                                      windows_programs)
+from gemwright_harness.command import FAILURES, default_screen, run_command, wine_session, world_in
 
 from .bench import Bench, BenchmarkFailed, results_file
 from .suite import BENCHMARKS, NATIVE_SET, WINDOWS_SET, Native, OnWine
@@ -109,8 +109,8 @@ class Suite:
             print(f"== {run_name}", flush=True)
             shared = self.shared if not benchmark.own_session else None
             with contextlib.nullcontext(shared) if shared else wine_session((width, height)) as session, \
-                    world(run_name, self.windows, session, self.work) as e2e:
-                benchmark.run(Bench(run_name, self.quick, self.work), e2e)
+                    world_in(run_name, self.windows, session, self.work) as world:
+                benchmark.run(Bench(run_name, self.quick, self.work), world)
 
 
 def main(argv: list[str]) -> int:

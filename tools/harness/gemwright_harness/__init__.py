@@ -1,3 +1,4 @@
-"""The end-to-end harness: the real gemwright.exe and practice-game.exe under
-Wine on a virtual display, driven and watched through one long-lived
-desktop-probe session, as a user would drive and watch them."""
+"""The harness: Gemwright's Windows programs under Wine on a virtual display,
+built, started, driven and watched as a user would, through one long-lived
+desktop-probe session; the end-to-end tests, the play command, the
+benchmarks and the release check stand on it."""

@@ -95,7 +95,7 @@ def run_test(test: str, windows_build: Path, work: Path, gemwright: Path | None)
         status = subprocess.run([python_with_pytest(), "-m", "pytest", "-q", "-s", "-p", "no:cacheprovider",
                                  str(TESTS / f"test_{test}.py")], env=env, stdout=output, stderr=subprocess.STDOUT,
                                 cwd=ROOT, check=False).returncode
-    failures = [line[1:].strip().removeprefix("gemwright_harness.failure.E2EFailure: ")
+    failures = [line[1:].strip().removeprefix("gemwright_harness.failure.CheckFailure: ")
                 for line in log.read_text(errors="replace").splitlines() if line.startswith("E ")]
     return status == 0, (failures[0] if failures else f"status {status}, see {log}")
 
