@@ -3,17 +3,13 @@ on a virtual display, and each test's world (gemwright_harness.world.World)."""
 from __future__ import annotations
 
 import os
-import sys
 from pathlib import Path
 
 import pytest
-
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "harness"))
-
-from gemwright_harness.builds import Build  # noqa: E402
-from gemwright_harness.facts import Facts  # noqa: E402
-from gemwright_harness.wine import WineSession, start_session  # noqa: E402
-from gemwright_harness.world import World  # noqa: E402
+from gemwright_harness.builds import Build
+from gemwright_harness.facts import Facts
+from gemwright_harness.wine import WineSession, start_session
+from gemwright_harness.world import World
 
 ROOT = Path(__file__).resolve().parents[2]
 
