@@ -73,7 +73,7 @@ def run(bench: Bench, world: World) -> None:
     settings = world.gemwright.make_settings(world.facts.settings_file_name, speed)
     chosen = programs(world)
     world.note(f"Speed {speed}, dialogues {dialogues}, {seconds}s a measurement, {passes} pass(es); "
-             f"load average {' '.join(load_average())}")
+               f"load average {' '.join(load_average())}")
     totals = {name: Totals() for name in chosen}
     for play_pass in range(1, passes + 1):
         for name, program in chosen.items():

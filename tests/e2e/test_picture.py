@@ -8,7 +8,7 @@ from gemwright_harness.inspector import board_text, inspect
 def test_picture(e2e):
     facts = e2e.facts
     game, gemwright, desktop = e2e.game, e2e.gemwright, e2e.desktop
-    colour = tuple(facts.normal_colour)  # Gemwright's window and labels
+    colour = facts.normal_colour  # Gemwright's window and labels
     with e2e.step("play a few moves"):
         game.start(19, "off")
         gemwright.start()
@@ -26,7 +26,7 @@ def test_picture(e2e):
     with e2e.step("Gemwright's window on the screen"):
         screen_file = e2e.dir / "with-gemwright.bmp"
         width, height = desktop.numbers(2, "screenshot size", "screenshot", desktop.winpath(screen_file))
-        window = tuple(desktop.numbers(4, "rectangle of Gemwright's window", "window-rect", gemwright.title))
+        window = desktop.numbers(4, "rectangle of Gemwright's window", "window-rect", gemwright.title)
         seen = Bitmap.read(screen_file).count_colour(window, colour)
         e2e.check(seen > 0, "Gemwright's colour is not to be seen in its window on the screen")
 

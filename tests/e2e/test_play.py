@@ -83,14 +83,16 @@ def test_play(e2e):
         e2e.check(on_board.dialogues_dismissed >= 1, "not even the new-game dialogue was dismissed")
         held = texts.count(facts.mouse_in_use_status)
         e2e.check(held == 0, f"play held back {held} times for a mouse nobody touched")
-        e2e.check(final.unpaired_clicks in (0, 1), f"{final.unpaired_clicks} clicks that made no move and dismissed nothing")
+        e2e.check(final.unpaired_clicks in (0, 1),
+                  f"{final.unpaired_clicks} clicks that made no move and dismissed nothing")
         move_texts = [t for t in texts if facts.move_text.search(t)]
         button_texts = [t for t in texts if button_text.search(t)]
         # Each text comes before its clicks; play may stop between the two.
         e2e.check(len(move_texts) - 1 <= final.moves <= len(move_texts),
                   f"{len(move_texts)} move texts in the status line for {final.moves} moves")
         e2e.check(len(button_texts) - 1 <= final.dialogues_dismissed <= len(button_texts),
-                  f"{len(button_texts)} button texts in the status line for {final.dialogues_dismissed} dialogues dismissed")
+                  f"{len(button_texts)} button texts in the status line for {final.dialogues_dismissed} "
+                  "dialogues dismissed")
         e2e.check(e2e.desktop.cursor() == pointer, "the pointer was not put back after the clicks")
         e2e.check(beeps.count() == 1, f"{beeps.count()} beeps for one Start")
         e2e.note(f"{final.moves} moves in {played_ms} ms of play ({len(move_texts)} move texts, e.g. "

@@ -60,8 +60,8 @@ def test_user_mouse(e2e):
         e2e.check(shown == in_use, f"the status said \"{shown}\" while {what}")
         e2e.wait(30, f"a click after {what}", lambda: game.summary().clicks > after)
         resumed_ms = now_ms() - stopped
-        e2e.check(resumed_ms <= RESUME_LIMIT_MS,
-                  f"play went on only {resumed_ms} ms after {what}, later than the {RESUME_LIMIT_MS} ms the README names")
+        e2e.check(resumed_ms <= RESUME_LIMIT_MS, f"play went on only {resumed_ms} ms after {what}, later than "
+                                                 f"the {RESUME_LIMIT_MS} ms the README names")
         e2e.note(f"{what}: {under_way} click under way, \"{in_use}\" after {shown_ms} ms, no click in the "
                  f"{observed.ms} ms observed; play went on {resumed_ms} ms after")
 

@@ -137,7 +137,7 @@ def start_server(prefix: str, command: list[str], host: str | None = None) -> tu
     log_name = f"{prefix}.{command[0]}.log"
     with open(log_name, "wb") as log:
         server = subprocess.Popen([*command, "-displayfd", str(write_end), "-nolisten", "tcp"], env=env,
-                                stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
+                                  stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
     deadline = time.monotonic() + SERVER_START_SECONDS

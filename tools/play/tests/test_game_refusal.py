@@ -10,19 +10,21 @@ import textwrap
 import time
 from pathlib import Path
 from types import SimpleNamespace
+from typing import cast
 
 import pytest
 
 from gemwright_harness.builds import Build
 from gemwright_harness.failure import CheckFailure
-from gemwright_harness.probe import Reply
+from gemwright_harness.facts import Facts
+from gemwright_harness.probe import Probe, Reply
 from gemwright_harness.world import World
 
 TITLE = "The practice game"
 REFUSAL = "practice-game: --seed takes a whole number from 0 to 18446744073709551615"
 
 
-class Probe:
+class StandInProbe:
     """The probe's answers on a desktop where the game's window shows once
     the game has shown it, and no window is left from before."""
 
@@ -33,7 +35,7 @@ class Probe:
         if args[0] in ("wait-gone", "close"):
             return Reply(0, "")
         if args[0] == "wait-window":
-            deadline = time.monotonic() + int(args[2]) / 1000
+            deadline = time.monotonic() + int(str(args[2])) / 1000
             while not self.shown.exists() and time.monotonic() < deadline:
                 time.sleep(0.05)
         return Reply(0, "0 0 848 600") if self.shown.exists() else Reply(1, "")
@@ -60,11 +62,11 @@ GAMES = {
 
 
 def world(tmp_path: Path, game: str) -> World:
-    facts = SimpleNamespace(game_title=TITLE, main_caption="No such window", probe={"default_wait_ms": 1000,
-                                                                                    "cover_title": "No cover"})
+    facts = cast(Facts, SimpleNamespace(game_title=TITLE, main_caption="No such window",
+                                        probe={"default_wait_ms": 1000, "cover_title": "No cover"}))
     made = World("refusal", facts, Build(tmp_path), {}, tmp_path)
     shown = tmp_path / "shown"
-    made.desktop.probe = Probe(shown)
+    made.desktop.probe = cast(Probe, StandInProbe(shown))
     program = tmp_path / "game.py"
     program.write_text(textwrap.dedent(GAMES[game]))
     # The loader runs the stand-in, told where to say that its window shows.
