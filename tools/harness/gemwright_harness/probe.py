@@ -54,10 +54,6 @@ class Reply:
     def ok(self) -> bool:
         return self.status == 0
 
-    @property
-    def lines(self) -> list[str]:
-        return self.output.splitlines()
-
 
 def unescape(text: str) -> str:
     """A text as the probe writes it (\\t, \\r, \\n, \\\\) back to itself."""
@@ -90,7 +86,6 @@ class Probe:
         self._log = open(log, "ab")
         self._process: subprocess.Popen | None = None
         self._replies: queue.Queue[bytes | None] = queue.Queue()
-        self.calls = 0
 
     def _start(self) -> subprocess.Popen:
         self._process = subprocess.Popen([*self.loader, str(self.exe), "session"], env=self.env,
@@ -116,7 +111,6 @@ class Probe:
         assert process.stdin is not None
         process.stdin.write((json.dumps(words) + "\n").encode())
         process.stdin.flush()
-        self.calls += 1
         try:
             line = self._replies.get(timeout=limit)
         except queue.Empty:
