@@ -16,19 +16,20 @@ from gemwright_harness.probe import Probe, ProbeError, command_wait_ms
 
 DEFAULT_WAIT_MS = 7000  # a default of the test's own, to tell it from the others
 
+# Titles and texts of the test's own, no program's.
 WAITS = [
-    (["window-rect", "Gemwright"], 0),
-    (["child-rect", "Gemwright", "Chrome_RenderWidgetHostHWND"], 0),
+    (["window-rect", "A window"], 0),
+    (["child-rect", "A window", "AClass"], 0),
     (["screenshot", "Z:\\tmp\\screen.png"], 0),
-    (["post-app", "Gemwright", "1"], 0),
-    (["wait-window", "Gemwright", "30000"], 30000),
-    (["wait-gone", "Gemwright"], DEFAULT_WAIT_MS),
-    (["wait-label", "Gemwright", "lblInfo", "Paused", "5000"], 5000),
-    (["message-box", "Gemwright", "0"], 0),
-    (["press-ok", "Picture"], DEFAULT_WAIT_MS),
-    (["focus", "Gemwright"], DEFAULT_WAIT_MS),
-    (["click-menu", "Gemwright", "&Options", "&Picture"], DEFAULT_WAIT_MS),
-    (["scroll", "Gemwright", "80"], 3 * DEFAULT_WAIT_MS),
+    (["post-app", "A window", "1"], 0),
+    (["wait-window", "A window", "30000"], 30000),
+    (["wait-gone", "A window"], DEFAULT_WAIT_MS),
+    (["wait-label", "A window", "lblInfo", "A text", "5000"], 5000),
+    (["message-box", "A window", "0"], 0),
+    (["press-ok", "A box"], DEFAULT_WAIT_MS),
+    (["focus", "A window"], DEFAULT_WAIT_MS),
+    (["click-menu", "A window", "&File", "&Open"], DEFAULT_WAIT_MS),
+    (["scroll", "A window", "80"], 3 * DEFAULT_WAIT_MS),
 ]
 
 
@@ -51,8 +52,8 @@ def silent_probe(tmp_path: Path, monkeypatch) -> Iterator[Probe]:
 
 
 @pytest.mark.parametrize("words, least, most", [
-    (["window-rect", "Gemwright"], 0.9, 3),  # the start's margin and the reply's
-    (["wait-gone", "Gemwright", "1500"], 2.4, 5),  # and the command's own wait
+    (["window-rect", "A window"], 0.9, 3),  # the start's margin and the reply's
+    (["wait-gone", "A window", "1500"], 2.4, 5),  # and the command's own wait
 ])
 def test_a_probe_that_does_not_answer_fails_after_the_wait_and_the_margin(silent_probe, words, least, most):
     started = time.monotonic()
