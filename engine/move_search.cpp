@@ -96,9 +96,12 @@ Move ChooseMove(const BoardReading& reading, std::optional<Cell> avoid) {
 }
 
 std::string SwapStatus(int score, Cell first) {
-  return std::to_string(score) + "-match: " + std::to_string(first.x) + "," + std::to_string(first.y);
+  return std::to_string(score) + std::string(kSwapStatusJoin) + std::to_string(first.x) + std::string(kCellSeparator) +
+         std::to_string(first.y);
 }
 
-std::string BombStatus(int count) { return "Color bomb for " + std::to_string(count) + "!"; }
+std::string BombStatus(int count) {
+  return std::string(kBombStatusPrefix) + std::to_string(count) + std::string(kBombStatusSuffix);
+}
 
 }  // namespace gw

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/board_reading.h"
 
@@ -42,7 +43,14 @@ struct Move {
 // does.
 Move ChooseMove(const BoardReading& reading, std::optional<Cell> avoid = std::nullopt);
 
-// The status texts of the two kinds of move.
+// The status texts of the two kinds of move: a swap's score, kSwapStatusJoin,
+// its first cell's column, kCellSeparator and row ("4-match: 3,7"); a colour
+// bomb's kBombStatusPrefix, the count of its colour, kBombStatusSuffix
+// ("Color bomb for 12!").
+inline constexpr std::string_view kSwapStatusJoin = "-match: ";
+inline constexpr std::string_view kCellSeparator = ",";
+inline constexpr std::string_view kBombStatusPrefix = "Color bomb for ";
+inline constexpr std::string_view kBombStatusSuffix = "!";
 std::string SwapStatus(int score, Cell first);
 std::string BombStatus(int count);
 

@@ -10,11 +10,6 @@
 
 namespace gw {
 
-std::int32_t TurnDelay(int speed, float r) {
-  const std::int32_t v = (100 - speed) * 20;
-  return static_cast<std::int32_t>(std::floor(static_cast<double>(r) * v)) + v / 2;
-}
-
 std::int32_t PreClickPause(std::int32_t delay) { return static_cast<std::int32_t>(RoundHalfEven(delay / 2.0)); }
 
 Point ClickPointIn(const Turn& turn, const ClickTarget& target) {

@@ -1,6 +1,7 @@
 #pragma once
 // What one play turn works with, and the rules that scale its waits and
 // scatter its clicks.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -35,8 +36,13 @@ struct Turn {
   Point Origin() const { return {game.area.left, game.area.top}; }
 };
 
-// D = floor(r x V) + V / 2 with V = (100 - speed) x 20 milliseconds.
-std::int32_t TurnDelay(int speed, float r);
+// D = floor(r x V) + V / 2 with V = (100 - speed) x 20 milliseconds. Here
+// rather than in turn.cpp so that the end-to-end tests' facts can give its
+// range at each Speed.
+inline std::int32_t TurnDelay(int speed, float r) {
+  const std::int32_t v = (100 - speed) * 20;
+  return static_cast<std::int32_t>(std::floor(static_cast<double>(r) * v)) + v / 2;
+}
 
 // The pause before each click of a turn: D / 2, halves to even.
 std::int32_t PreClickPause(std::int32_t delay);

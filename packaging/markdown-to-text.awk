@@ -1,8 +1,11 @@
-# Plain text, for README.txt, from the sections of README.md whose headings
-# are listed in `sections` ("title|title|..."), in the order they come there,
-# each with its subsections: headings underlined (subsections' with "~"), paragraphs and list items filled to 76 columns, code
-# blocks kept, each table row as its first cell followed by the others under
-# their column names, pictures left out. Input ASCII (mawk counts bytes).
+# Plain text, for README.txt, from the sections of a Markdown file whose
+# headings are listed in `sections` ("title|title|..."), in the order they
+# come there, each with its subsections: headings underlined (subsections'
+# with "~", and the sections' own too when `subsections` is 1: they follow
+# another file's section), paragraphs and list items filled to 76 columns,
+# code blocks kept, each table row as its first cell followed by the others
+# under their column names, a link as its text, pictures left out. Input
+# ASCII (mawk counts bytes).
 BEGIN {
   width = 76
   wanted = "|" sections "|"
@@ -27,8 +30,18 @@ function emit(text) {
   blank = text == ""
 }
 
+# A link, [text](target), as its text: the target is another file or a part
+# of one. Links are taken out of whole paragraphs, as one may span lines.
+function unlinked(text,    link) {
+  while (match(text, /\[[^]]*\]\([^)]*\)/)) {
+    link = substr(text, RSTART, RLENGTH)
+    text = substr(text, 1, RSTART - 1) substr(link, 2, index(link, "](") - 2) substr(text, RSTART + RLENGTH)
+  }
+  return text
+}
+
 function flush() {
-  if (paragraph != "") emit(fill(paragraph, lead, hang))
+  if (paragraph != "") emit(fill(unlinked(paragraph), lead, hang))
   paragraph = ""
 }
 
@@ -51,7 +64,7 @@ function cells(row, parts,    n, i) {
   }
   if (printing) {
     underline = title
-    gsub(/./, level > section_level ? "~" : "-", underline)
+    gsub(/./, level > section_level || subsections ? "~" : "-", underline)
     emit(title)
     emit(underline)
   }
@@ -66,7 +79,7 @@ function cells(row, parts,    n, i) {
   flush()
   if (!table) { table = cells($0, names); next }
   if ($0 ~ /^[|: -]+$/) next
-  n = cells($0, row)
+  n = cells(unlinked($0), row)
   emit(fill(row[1], "", ""))
   for (i = 2; i <= n; i++) emit(fill(tolower(names[i]) ": " row[i], "    ", "      "))
   next

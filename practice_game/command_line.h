@@ -6,8 +6,8 @@
 //   --script FILE      plays the session script in FILE (script.h)
 //   --summary FILE     writes the one-line JSON summary to FILE on exit and
 //                      on request: the toolbar's "Write summary" button, or
-//                      the message WM_APP + 1 posted to the window
-//                      (WM_APP + 3 puts up one of the game's notices at once)
+//                      the summary request posted to the window
+//                      (requests.h, which also puts up a notice at once)
 //   --zoom P           draws the page at P percent (100 to 400, default 100),
 //                      as a browser does on a display scaled to P percent:
 //                      the render area then shows the page's top-left part

@@ -5,7 +5,7 @@
 # SHA256SUMS; the zip passes `unzip -t`, and each program taken out of it
 # starts under Wine: the inspector prints its usage, the practice game opens
 # its window, and Gemwright opens its window and makes a move in it
-# (gemwright_e2e.release_programs). Its files stay in out/release-check/.
+# (gemwright_harness.release_programs). Its files stay in out/release-check/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${GEMWRIGHT_OUT:-$root/out}
@@ -38,7 +38,7 @@ release() {
 }
 
 install_build_tools
-build=$(harness_python -m gemwright_e2e.builds windows)
+build=$(harness_python -m gemwright_harness.builds windows)
 work=$out/release-check
 rm -rf "$work"
 mkdir -p "$work"
@@ -86,5 +86,5 @@ for program in gemwright practice-game gemwright-inspect; do
   done
 done
 
-harness_python -m gemwright_e2e.release_programs "$unpacked" "$work" || fail "the zip's programs under Wine (above)"
+harness_python -m gemwright_harness.release_programs "$unpacked" "$work" || fail "the zip's programs under Wine (above)"
 echo "PASS [release-check]"

@@ -16,9 +16,13 @@ install_build_tools
 
 # The programs as the build leaves them, in the zip's order.
 PROGRAMS=(gemwright.exe practice_game/win32/practice-game.exe tools/inspect/gemwright-inspect.exe)
-# The sections of README.md that follow packaging/README.txt in README.txt.
+# The sections of README.md that follow packaging/README.txt in README.txt,
+# then those of the inspector's README, as subsections of its own.
 README_SECTIONS=("Checking the download" "Where to put it" "With the real game" "With the practice game"
   "When it does not play" "The practice game" "gemwright-inspect")
+INSPECT_README=tools/inspect/README.md
+INSPECT_SECTIONS=("Finding the game" "Exit status and faults" "How the annotated copy is written"
+  "How PNG files are read")
 
 fail() {
   echo "release: $*" >&2
@@ -48,13 +52,21 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
 cmake --build "$build" -j "${JOBS:-2}" --target gemwright practice-game gemwright-inspect
 exec 9>&-
 
+# sections_text FILE SUBSECTIONS TITLE...: those sections of FILE as plain text.
+sections_text() {
+  local file=$1 subsections=$2 sections
+  shift 2
+  sections=$(IFS='|' && echo "$*")
+  sed 's/ × / x /g; s/−/-/g' "$file" |
+    awk -v sections="$sections" -v subsections="$subsections" -f packaging/markdown-to-text.awk
+}
+
 # README.txt, plain ASCII with CRLF line ends, as Notepad shows it best.
 readme_text() {
-  local sections
-  sections=$(IFS='|' && echo "${README_SECTIONS[*]}")
   sed "s/@VERSION@/$version/" packaging/README.txt
   echo
-  sed 's/ × / x /g; s/−/-/g' README.md | awk -v sections="$sections" -f packaging/markdown-to-text.awk
+  sections_text README.md 0 "${README_SECTIONS[@]}"
+  sections_text "$INSPECT_README" 1 "${INSPECT_SECTIONS[@]}"
 }
 
 echo "== packing $release/$name.zip"
@@ -68,6 +80,10 @@ done
 readme_text | sed 's/$/\r/' >"$files/README.txt"
 for section in "${README_SECTIONS[@]}"; do
   grep -qx "$section"$'\r' "$files/README.txt" || fail "README.md has no section \"$section\" for README.txt"
+done
+for section in "${INSPECT_SECTIONS[@]}"; do
+  grep -qx "$section"$'\r' "$files/README.txt" ||
+    fail "$INSPECT_README has no section \"$section\" for README.txt"
 done
 if LC_ALL=C grep -n '[^[:print:][:space:]]' "$files/README.txt"; then
   fail "README.txt is not plain ASCII (above)"

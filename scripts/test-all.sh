@@ -56,11 +56,6 @@ trap 'echo "== the stage \"${stage_name:-set-up}\" failed: \"$BASH_COMMAND\" gav
 # Not the lowest priority: beside other work on the machine (a second build,
 # say) that would leave the builds next to no processor time at all.
 niced() { nice -n 5 "$@"; }
-# A label left out of a ctest run must still name tests there, or the run
-# would not be the one it says it is.
-require_label() {
-  [ "$(ctest --test-dir "$1" -N -L "$2" | grep -c '^ *Test *#')" -gt 0 ] || { echo "no test labelled $2 in $1" >&2; exit 1; }
-}
 
 # lane NAME FUNCTION: the function's stages in the background, logged into
 # $out/NAME.log, in a process group of their own (job control on for the
@@ -96,6 +91,12 @@ stage "shellcheck on the shell scripts"
 mapfile -t shell_scripts < <(find scripts tests -name '*.sh' | sort)
 shellcheck -x .ci/run scripts/wine-run "${shell_scripts[@]}"
 
+# Every Python file, as .flake8 and pyproject.toml say (docs/development.md
+# tells why these two).
+stage "flake8 and mypy on the Python"
+flake8
+mypy --cache-dir "$out/mypy-cache"
+
 stage "the end-to-end tests' positive controls still apply to the sources"
 for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 
@@ -106,7 +107,7 @@ for patch in tests/e2e/controls/*.patch; do git apply --check "$patch"; done
 stage "Windows build: the programs the end-to-end tests run"
 cmake -S "$root" -B "$out/windows" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
-harness_python -m gemwright_e2e.builds windows >/dev/null
+harness_python -m gemwright_harness.builds windows >/dev/null
 
 end_to_end() {
   stage "end-to-end tests"
@@ -119,10 +120,7 @@ niced cmake --build "$out/windows" -j "$jobs"
 
 windows_tests() {
   stage "Windows unit tests under Wine"
-  start_wine_session
-  # The end-to-end tests have their lane.
-  require_label "$out/windows" e2e
-  ctest --test-dir "$out/windows" --no-tests=error --output-on-failure -j "$jobs" -LE e2e
+  "$root/scripts/windows-tests.sh"
 }
 lane windows-tests windows_tests
 

@@ -28,7 +28,7 @@ std::string DisplayValue(const SettingKind& kind, std::int16_t value) {
 }
 
 std::string SettingCaption(const SettingKind& kind, std::int16_t value) {
-  return std::string(kind.name) + "  " + DisplayValue(kind, value);
+  return std::string(kind.name) + std::string(kSettingCaptionGap) + DisplayValue(kind, value);
 }
 
 }  // namespace gw

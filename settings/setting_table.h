@@ -47,7 +47,9 @@ const SettingKind* SettingOfMenu(MenuItem item);
 
 // The value as the status line shows it: "95", or "4:06" for level 50.
 std::string DisplayValue(const SettingKind& kind, std::int16_t value);
-// The setting's menu caption, e.g. "Speed  95" (two blanks).
+// The setting's menu caption: its name, kSettingCaptionGap, its value
+// ("Speed  95").
+inline constexpr std::string_view kSettingCaptionGap = "  ";
 std::string SettingCaption(const SettingKind& kind, std::int16_t value);
 
 }  // namespace gw

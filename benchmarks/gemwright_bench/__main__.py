@@ -17,9 +17,10 @@ import time
 import traceback
 from pathlib import Path
 
-from gemwright_e2e.builds import WINDOWS_BENCHMARK_PROGRAMS, native_programs, out_folder, windows_programs
-from gemwright_e2e.command import FAILURES, default_screen, run_command, wine_session, world
-from gemwright_e2e.harness import Build
+from gemwright_harness.builds import (WINDOWS_BENCHMARK_PROGRAMS, Build, native_programs, out_folder,
+                                      windows_programs)
+from gemwright_harness.command import FAILURES, default_screen, run_command, wine_session, world_in
+from gemwright_harness.wine import WineSession
 
 from .bench import Bench, BenchmarkFailed, results_file
 from .suite import BENCHMARKS, NATIVE_SET, WINDOWS_SET, Native, OnWine
@@ -30,7 +31,8 @@ USAGE = "usage: scripts/bench/run-all.sh [--quick] [--native | --windows | NAME.
 
 def parse(argv: list[str]) -> tuple[bool, list[str]]:
     """Whether quick, and the benchmarks chosen, in the order given."""
-    quick, names = False, []
+    quick = False
+    names: list[str] = []
     for arg in argv:
         if arg == "--quick":
             quick = True
@@ -51,7 +53,7 @@ class Suite:
         self.work = Path(os.environ.get("E2E_WORK", out_folder() / "bench"))
         self.native: Path | None = None
         self.windows: Build | None = None
-        self.shared = None  # the quick run's Wine session
+        self.shared: WineSession | None = None  # the quick run's Wine session
 
     def build(self) -> None:
         native = [b for b in self.chosen.values() if isinstance(b, Native)]
@@ -94,6 +96,7 @@ class Suite:
 
     def run_native(self, name: str, benchmark: Native) -> None:
         print(f"== {name}", flush=True)
+        assert self.native is not None, "built in build()"
         benchmark.run(Bench(name, self.quick, self.work), self.native)
 
     def screens(self, benchmark: OnWine) -> list[tuple[int, int]]:
@@ -104,13 +107,14 @@ class Suite:
         return list(benchmark.screens)
 
     def run_on_wine(self, name: str, benchmark: OnWine) -> None:
+        assert self.windows is not None, "built in build()"
         for width, height in self.screens(benchmark):
             run_name = f"{name}-{width}x{height}" if benchmark.named_by_screen else name
             print(f"== {run_name}", flush=True)
             shared = self.shared if not benchmark.own_session else None
             with contextlib.nullcontext(shared) if shared else wine_session((width, height)) as session, \
-                    world(run_name, self.windows, session, self.work) as e2e:
-                benchmark.run(Bench(run_name, self.quick, self.work), e2e)
+                    world_in(run_name, self.windows, session, self.work) as world:
+                benchmark.run(Bench(run_name, self.quick, self.work), world)
 
 
 def main(argv: list[str]) -> int:
@@ -120,4 +124,3 @@ def main(argv: list[str]) -> int:
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
-

@@ -20,7 +20,7 @@ import time
 from dataclasses import dataclass
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.world import World
 
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program, server_pid
@@ -43,11 +43,11 @@ class Totals:
         self.seconds += use.seconds
 
 
-def programs(e2e: E2E) -> dict[str, tuple[Path, str]]:
+def programs(world: World) -> dict[str, tuple[Path, str]]:
     """The programs measured, by name: each one's file and the C library's tunables it runs with."""
-    chosen = {"gemwright": e2e.build.gemwright}
+    chosen = {"gemwright": world.build.gemwright}
     if os.environ.get("CPU_PLAY_SPIN", "1") != "0":
-        chosen["gemwright-spin"] = benchmark_program(e2e.build.folder, "gemwright-spin")
+        chosen["gemwright-spin"] = benchmark_program(world.build.folder, "gemwright-spin")
     if compared := compared_build():
         chosen["gemwright-compared"] = compared / "gemwright.exe"
     variants = {name: (program, "") for name, program in chosen.items()}
@@ -56,29 +56,30 @@ def programs(e2e: E2E) -> dict[str, tuple[Path, str]]:
     return variants
 
 
-def start_gemwright(e2e: E2E, settings: Path, tunables: str) -> None:
+def start_gemwright(world: World, settings: Path, tunables: str) -> None:
     """Gemwright started with the C library's `tunables`; the programs started after it without."""
-    before = e2e.env.get("GLIBC_TUNABLES")
-    e2e.env["GLIBC_TUNABLES"] = tunables
+    env = world.desktop.env
+    before = env.get("GLIBC_TUNABLES")
+    env["GLIBC_TUNABLES"] = tunables
     try:
-        e2e.start_gemwright(settings)
+        world.gemwright.start(settings)
     finally:
         if before is None:
-            del e2e.env["GLIBC_TUNABLES"]
+            del env["GLIBC_TUNABLES"]
         else:
-            e2e.env["GLIBC_TUNABLES"] = before
+            env["GLIBC_TUNABLES"] = before
 
 
 def load_average() -> list[str]:
     return Path("/proc/loadavg").read_text().split()[:3]
 
 
-def measure_pass(bench: Bench, e2e: E2E, name: str, play_pass: int, seconds: int, totals: Totals) -> None:
+def measure_pass(bench: Bench, world: World, name: str, play_pass: int, seconds: int, totals: Totals) -> None:
     """The program playing, once warmed up: its, the wineserver's and the game's processor use."""
-    before = e2e.game_summary()
-    use = measure_cpu(seconds, e2e.gemwright.pid, server_pid(e2e), e2e.game.pid)
-    moves = e2e.game_summary().moves - before.moves
-    e2e.check(moves > 0, f"{name} made no move in {seconds}s")
+    before = world.game.summary()
+    use = measure_cpu(seconds, world.gemwright.pid, server_pid(world), world.game.pid)
+    moves = world.game.summary().moves - before.moves
+    world.check(moves > 0, f"{name} made no move in {seconds}s")
     bench.report(f"{name} processor use (% of a core)", use.percent(0),
                  f"{use.note(0)}; {moves} moves; pass {play_pass}; load average {load_average()[0]}")
     bench.report(f"{name}: wineserver (% of a core)", use.percent(1), use.note(1))
@@ -86,26 +87,26 @@ def measure_pass(bench: Bench, e2e: E2E, name: str, play_pass: int, seconds: int
     totals.add(use, moves)
 
 
-def run(bench: Bench, e2e: E2E) -> None:
+def run(bench: Bench, world: World) -> None:
     seconds = bench.full_or_quick(int(os.environ.get("CPU_PLAY_SECONDS", "120")), 8)
     dialogues = os.environ.get("CPU_PLAY_DIALOGUES", "off")
     passes = int(os.environ.get("CPU_PLAY_PASSES", "1"))
-    speed = e2e.facts.default_speed
-    settings = e2e.make_settings(e2e.facts.settings_file_name, speed)
-    chosen = programs(e2e)
-    e2e.note(f"Speed {speed}, dialogues {dialogues}, {seconds}s a measurement, {passes} pass(es); "
-             f"load average {' '.join(load_average())}")
+    speed = world.facts.default_speed
+    settings = world.gemwright.make_settings(world.facts.settings_file_name, speed)
+    chosen = programs(world)
+    world.note(f"Speed {speed}, dialogues {dialogues}, {seconds}s a measurement, {passes} pass(es); "
+               f"load average {' '.join(load_average())}")
     totals = {name: Totals() for name in chosen}
     for play_pass in range(1, passes + 1):
         for name, (program, tunables) in chosen.items():
-            e2e.gemwright_program = program
-            e2e.start_game(play_pass, dialogues)
-            start_gemwright(e2e, settings, tunables)
-            e2e.start_play()
+            world.gemwright.program = program
+            world.game.start(play_pass, dialogues)
+            start_gemwright(world, settings, tunables)
+            world.gemwright.start_play()
             time.sleep(bench.full_or_quick(10, 3))  # warm-up
-            measure_pass(bench, e2e, name, play_pass, seconds, totals[name])
-            e2e.close_gemwright()
-            e2e.close_game()
+            measure_pass(bench, world, name, play_pass, seconds, totals[name])
+            world.gemwright.close()
+            world.game.close()
     if passes > 1:
         for name, sums in totals.items():
             bench.report(f"{name} over all passes (% of a core)", percent(sums.program_ticks, sums.seconds),

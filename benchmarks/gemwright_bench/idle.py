@@ -10,44 +10,44 @@ from __future__ import annotations
 
 import time
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.world import World
 
 from .bench import Bench, compared_build
 from .on_wine import START_UP_SECONDS, close_bare_window, server_pid, start_bare_window
 from .process_use import measure_cpu, percent_ns
 
 
-def measure(bench: Bench, e2e: E2E, name: str, pid: int) -> None:
+def measure(bench: Bench, world: World, name: str, pid: int) -> None:
     """The process's and the wineserver's share of a core."""
-    use = measure_cpu(bench.full_or_quick(60, 5), pid, server_pid(e2e))
+    use = measure_cpu(bench.full_or_quick(60, 5), pid, server_pid(world))
     bench.report(f"{name} (% of a core)", use.percent(0),
                  f"{use.note(0)}; wineserver {percent_ns(use.nanoseconds[1], use.seconds)} %")
 
 
-def bare_window(bench: Bench, e2e: E2E, name: str, *args: str) -> None:
-    measure(bench, e2e, name, start_bare_window(e2e, *args).pid)
-    close_bare_window(e2e)
+def bare_window(bench: Bench, world: World, name: str, *args: str) -> None:
+    measure(bench, world, name, start_bare_window(world, *args).pid)
+    close_bare_window(world)
 
 
-def gemwright_states(bench: Bench, e2e: E2E, name: str) -> None:
+def gemwright_states(bench: Bench, world: World, name: str) -> None:
     """The program start_gemwright starts, in the three states."""
-    statuses = e2e.facts.statuses
-    e2e.start_gemwright(e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed))
+    statuses = world.facts.statuses
+    world.gemwright.start(world.gemwright.make_settings(world.facts.settings_file_name, world.facts.default_speed))
     time.sleep(START_UP_SECONDS)
-    measure(bench, e2e, f"{name} ready, never started", e2e.gemwright.pid)
-    e2e.start_play()
-    e2e.expect_label("lblInfo", statuses["game_not_found"])
-    measure(bench, e2e, f"{name} playing, game not found", e2e.gemwright.pid)
-    e2e.stop_play()
-    e2e.expect_label("lblInfo", statuses["paused"])
-    measure(bench, e2e, f"{name} stopped after play", e2e.gemwright.pid)
-    e2e.close_gemwright()
+    measure(bench, world, f"{name} ready, never started", world.gemwright.pid)
+    world.gemwright.start_play()
+    world.gemwright.expect_label("lblInfo", statuses["game_not_found"])
+    measure(bench, world, f"{name} playing, game not found", world.gemwright.pid)
+    world.gemwright.stop_play()
+    world.gemwright.expect_label("lblInfo", statuses["paused"])
+    measure(bench, world, f"{name} stopped after play", world.gemwright.pid)
+    world.gemwright.close()
 
 
-def run(bench: Bench, e2e: E2E) -> None:
-    bare_window(bench, e2e, "bare-window, the window alone")
-    bare_window(bench, e2e, "bare-window with the three play timers", "--timers")
-    gemwright_states(bench, e2e, "gemwright")
+def run(bench: Bench, world: World) -> None:
+    bare_window(bench, world, "bare-window, the window alone")
+    bare_window(bench, world, "bare-window with the three play timers", "--timers")
+    gemwright_states(bench, world, "gemwright")
     if compared := compared_build():
-        e2e.gemwright_program = compared / "gemwright.exe"
-        gemwright_states(bench, e2e, "gemwright-compared")
+        world.gemwright.program = compared / "gemwright.exe"
+        gemwright_states(bench, world, "gemwright-compared")

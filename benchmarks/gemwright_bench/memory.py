@@ -9,7 +9,7 @@ from __future__ import annotations
 
 import time
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.world import World
 
 from .bench import Bench
 from .on_wine import close_bare_window, start_bare_window
@@ -28,24 +28,23 @@ def memory(bench: Bench, name: str, pid: int) -> int:
     return peak
 
 
-def run(bench: Bench, e2e: E2E) -> None:
+def run(bench: Bench, world: World) -> None:
     seconds = bench.full_or_quick(120, 8)
-    baseline = memory(bench, "bare-window, the window alone", start_bare_window(e2e).pid)
-    close_bare_window(e2e)
+    baseline = memory(bench, "bare-window, the window alone", start_bare_window(world).pid)
+    close_bare_window(world)
 
-    facts = e2e.facts
-    e2e.start_game(4, "on")
-    e2e.start_gemwright(e2e.make_settings(facts.settings_file_name, facts.max_setting_value))
-    e2e.start_play()
+    facts = world.facts
+    world.game.start(4, "on")
+    world.gemwright.start(world.gemwright.make_settings(facts.settings_file_name, facts.max_setting_value))
+    world.gemwright.start_play()
     time.sleep(seconds)
-    moves = e2e.game_summary().moves
-    e2e.check(moves > 0, f"no move in {seconds}s")
-    peak = memory(bench, f"gemwright after {seconds}s of play ({moves} moves)", e2e.gemwright.pid)
+    moves = world.game.summary().moves
+    world.check(moves > 0, f"no move in {seconds}s")
+    peak = memory(bench, f"gemwright after {seconds}s of play ({moves} moves)", world.gemwright.pid)
     bench.report("gemwright's own share of the peak (kB)", peak - baseline, "over bare-window's")
-    e2e.stop_play()
+    world.gemwright.stop_play()
 
-    e2e.choose(facts.menu["options"], facts.menu["picture"])
-    e2e.do("no message box after the Picture command", "press-ok", facts.picture_title, PICTURE_WAIT_MS,
-           timeout_ms=PICTURE_WAIT_MS)
-    memory(bench, "gemwright after a Picture", e2e.gemwright.pid)
-    e2e.close_gemwright()
+    world.gemwright.choose(facts.menu["options"], facts.menu["picture"])
+    world.desktop.do("no message box after the Picture command", "press-ok", facts.picture_title, PICTURE_WAIT_MS)
+    memory(bench, "gemwright after a Picture", world.gemwright.pid)
+    world.gemwright.close()

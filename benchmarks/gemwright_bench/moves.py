@@ -14,9 +14,8 @@ import statistics
 import time
 from dataclasses import dataclass
 
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.texts import MOVE_TEXT, SWAP_TEXT
+from gemwright_harness.facts import Facts
+from gemwright_harness.world import World
 
 from .bench import Bench
 
@@ -30,9 +29,9 @@ class Turn:
 
 def turn_of(tick: int, text: str, facts: Facts) -> Turn:
     waits = facts.move_waits_ms
-    if SWAP_TEXT.search(text):
+    if facts.swap_text.search(text):
         return Turn(tick, "move", sum(waits.values()))
-    if MOVE_TEXT.search(text):  # a colour bomb's two clicks follow each other at once
+    if facts.move_text.search(text):  # a colour bomb's two clicks follow each other at once
         return Turn(tick, "move", waits["first_click_settle"] + waits["second_click_settle"])
     if text in facts.button_settles_ms:
         return Turn(tick, "button", facts.button_settles_ms[text])
@@ -47,31 +46,31 @@ def per_minute(moves: int, ms: int) -> str:
     return f"{moves * 60000 / ms:.2f}"
 
 
-def run(bench: Bench, e2e: E2E) -> None:
-    facts = e2e.facts
+def run(bench: Bench, world: World) -> None:
+    facts = world.facts
     seconds = bench.full_or_quick(300, 12)
-    e2e.start_game(2, "off")
-    e2e.start_gemwright(e2e.make_settings(facts.settings_file_name, facts.max_setting_value))
-    status = e2e.watch_status()
-    e2e.start_play()
+    world.game.start(2, "off")
+    world.gemwright.start(world.gemwright.make_settings(facts.settings_file_name, facts.max_setting_value))
+    status = world.gemwright.watch_status()
+    world.gemwright.start_play()
     time.sleep(bench.full_or_quick(10, 3))
-    before = e2e.game_summary()
+    before = world.game.summary()
     start = status.count()
     time.sleep(seconds)
-    after = e2e.game_summary()
+    after = world.game.summary()
     end = status.count()
     window = status.after(start)[:end - start]
-    e2e.stop_play()
-    (e2e.dir / "turns.log").write_text("".join(f"{tick}\t{text}\n" for tick, text in window))
+    world.gemwright.stop_play()
+    (world.dir / "turns.log").write_text("".join(f"{tick}\t{text}\n" for tick, text in window))
 
     tick_ms = facts.play_tick_ms
     turns = [turn_of(tick, text, facts) for tick, text in window]
     # The last turn is still under way: the turns before it are measured.
     measured = turns[:-1]
     moves = [t for t in measured if t.kind == "move"]
-    e2e.check(bool(moves), "no move in the window")
+    world.check(bool(moves), "no move in the window")
     gaps = sorted(b.tick - a.tick for a, b in zip(turns, turns[1:]) if a.kind == b.kind == "move")
-    e2e.check(bool(gaps), "no two moves in a row in the window")
+    world.check(bool(gaps), "no two moves in a row in the window")
     took = turns[-1].tick - turns[0].tick
     bound = sum(turn_length(t.waits_ms, tick_ms) for t in measured)
     late_ms = turn_length(sum(facts.move_waits_ms.values()), tick_ms) + tick_ms // 2

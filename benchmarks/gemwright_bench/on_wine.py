@@ -7,7 +7,8 @@ import subprocess
 import time
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E, LONG_WAIT_MS
+from gemwright_harness.desktop import WINDOW_WAIT_MS
+from gemwright_harness.world import World
 
 from .process_use import wineserver_pid
 
@@ -21,23 +22,22 @@ def benchmark_program(build: Path, name: str) -> Path:
     return build / "benchmarks" / "win32" / f"{name}.exe"
 
 
-def server_pid(e2e: E2E) -> int:
-    return wineserver_pid(e2e.env["WINEPREFIX"])
+def server_pid(world: World) -> int:
+    return wineserver_pid(world.desktop.env["WINEPREFIX"])
 
 
-def start_bare_window(e2e: E2E, *args: str) -> subprocess.Popen:
+def start_bare_window(world: World, *args: str) -> subprocess.Popen:
     """bare-window.exe, the main window alone without the program behind it
     (Wine's and the window's share), once its window is there and started."""
-    folder = e2e.dir / "bare"
+    folder = world.dir / "bare"
     folder.mkdir(exist_ok=True)
-    shutil.copy(benchmark_program(e2e.build.folder, "bare-window"), folder)
-    process = e2e.start(["./bare-window.exe", *args], "bare-window.log", cwd=folder)
-    e2e.do("bare-window's window did not appear", "wait-window", e2e.main_title, LONG_WAIT_MS,
-           timeout_ms=LONG_WAIT_MS)
+    shutil.copy(benchmark_program(world.build.folder, "bare-window"), folder)
+    process = world.desktop.start(["./bare-window.exe", *args], "bare-window.log", cwd=folder)
+    world.desktop.do("bare-window's window did not appear", "wait-window", world.gemwright.title, WINDOW_WAIT_MS)
     time.sleep(START_UP_SECONDS)
     return process
 
 
-def close_bare_window(e2e: E2E) -> None:
-    e2e.do("no bare-window to close", "close", e2e.main_title)
-    e2e.do("bare-window did not close", "wait-gone", e2e.main_title, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
+def close_bare_window(world: World) -> None:
+    world.desktop.do("no bare-window to close", "close", world.gemwright.title)
+    world.desktop.do("bare-window did not close", "wait-gone", world.gemwright.title, WINDOW_WAIT_MS)

@@ -12,7 +12,7 @@ import subprocess
 import sys
 from pathlib import Path
 
-from gemwright_e2e.bitmap import Bitmap
+from gemwright_harness.bitmap import Bitmap
 
 from .bench import Bench
 from .native import medians

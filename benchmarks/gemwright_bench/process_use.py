@@ -7,6 +7,7 @@ import subprocess
 import time
 from dataclasses import dataclass
 from pathlib import Path
+from typing import Sequence
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 GNU_TIME = Path("/usr/bin/time")
@@ -97,11 +98,11 @@ class Timed:
     stderr: str
 
 
-def run_timed(command: list[object], stdout: Path, times: Path) -> Timed:
+def run_timed(command: Sequence[object], stdout: Path, times: Path) -> Timed:
     """Runs the command under GNU time; its standard output goes to `stdout`."""
     with open(stdout, "wb") as out:
-        run = subprocess.run([GNU_TIME, "-f", "%M %U %S %E", "-o", times, *command], stdout=out,
-                             stderr=subprocess.PIPE, check=False)
+        run = subprocess.run([GNU_TIME, "-f", "%M %U %S %E", "-o", times, *(str(part) for part in command)],
+                             stdout=out, stderr=subprocess.PIPE, check=False)
     # After a failure GNU time writes the status on a line of its own first.
     peak, user, system, elapsed = times.read_text().splitlines()[-1].split()
     return Timed(run.returncode, int(peak), float(user) + float(system), elapsed,

@@ -15,8 +15,7 @@ from __future__ import annotations
 import subprocess
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.texts import MOVE_TEXT
+from gemwright_harness.world import World
 
 from .bench import Bench, compared_build
 from .on_wine import benchmark_program
@@ -25,9 +24,10 @@ KEEP_LARGE_BLOCKS = "glibc.malloc.mmap_threshold=67108864:glibc.malloc.trim_thre
 TURN_READ = "the turn read: "
 
 
-def run_program(e2e: E2E, program: Path, rounds: int, tunables: str = "") -> tuple[int, list[str]]:
+def run_program(world: World, program: Path, rounds: int, tunables: str = "") -> tuple[int, list[str]]:
     """The benchmark's status and lines, run with the C library's `tunables`."""
-    run = subprocess.run([*e2e.loader, str(program), str(rounds)], env={**e2e.env, "GLIBC_TUNABLES": tunables},
+    run = subprocess.run([*world.desktop.loader, str(program), str(rounds)],
+                         env={**world.desktop.env, "GLIBC_TUNABLES": tunables},
                          capture_output=True, check=False)
     output = run.stdout.decode(errors="replace").replace("\r", "") + run.stderr.decode(errors="replace")
     return run.returncode, output.splitlines()
@@ -38,19 +38,20 @@ def turn_read(lines: list[str]) -> str:
     return lines[0].partition(TURN_READ)[2] if lines else ""
 
 
-def reads_a_move(e2e: E2E, program: Path) -> bool:
-    status, lines = run_program(e2e, program, 1)
-    return status == 0 and bool(MOVE_TEXT.search(turn_read(lines)))
+def reads_a_move(world: World, program: Path) -> bool:
+    status, lines = run_program(world, program, 1)
+    return status == 0 and bool(world.facts.move_text.search(turn_read(lines)))
 
 
-def run_once(bench: Bench, e2e: E2E, variant: str, program: Path, tunables: str) -> None:
-    status, lines = run_program(e2e, program, bench.full_or_quick(300, 20), tunables)
-    (e2e.dir / f"figures-{variant}.txt").write_text("\n".join(lines) + "\n")
-    e2e.check(status == 0 and bool(lines), f"screen-copy-benchmark failed (status {status}): {' | '.join(lines)}")
-    e2e.note(f"{variant}: {lines[0]}")
+def run_once(bench: Bench, world: World, variant: str, program: Path, tunables: str) -> None:
+    status, lines = run_program(world, program, bench.full_or_quick(300, 20), tunables)
+    (world.dir / f"figures-{variant}.txt").write_text("\n".join(lines) + "\n")
+    world.check(status == 0 and bool(lines), f"screen-copy-benchmark failed (status {status}): {' | '.join(lines)}")
+    world.note(f"{variant}: {lines[0]}")
     size = lines[0].split()[1].rstrip(",")  # "screen 3840x2160, game area at ..."
     read = turn_read(lines)
-    e2e.check(bool(MOVE_TEXT.search(read)), f"the turns read \"{read}\", not a move: the board was not on the screen")
+    world.check(bool(world.facts.move_text.search(read)),
+                f"the turns read \"{read}\", not a move: the board was not on the screen")
     for line in lines:
         words = line.split()
         if "_us" in line:
@@ -59,33 +60,33 @@ def run_once(bench: Bench, e2e: E2E, variant: str, program: Path, tunables: str)
             bench.report(f"{size} {variant} whole screen / turn (medians)", words[1])
 
 
-def run_benchmark(bench: Bench, e2e: E2E, name: str, program: Path) -> None:
+def run_benchmark(bench: Bench, world: World, name: str, program: Path) -> None:
     """The benchmark as is (NAME) and keeping large blocks (NAME-kept)."""
-    run_once(bench, e2e, name, program, "")
-    run_once(bench, e2e, f"{name}-kept", program, KEEP_LARGE_BLOCKS)
+    run_once(bench, world, name, program, "")
+    run_once(bench, world, f"{name}-kept", program, KEEP_LARGE_BLOCKS)
 
 
-def start_board_game(e2e: E2E) -> None:
+def start_board_game(world: World) -> None:
     """The practice game on a session script of moves only, so that no
     dialogue ever covers its board; returns once the board is drawn on the
     screen, as a turn reads it."""
-    script = e2e.dir / "board-only.txt"
+    script = world.dir / "board-only.txt"
     script.write_text("moves 1000000\n")
-    e2e.start_game(3, "off", "--script", e2e.winpath(script))
-    e2e.wait(30, "the practice game's board", lambda: e2e.game_summary().screen == e2e.facts.board_screen)
+    world.game.start(3, "off", "--script", world.desktop.winpath(script))
+    world.wait(30, "the practice game's board", lambda: world.game.summary().screen == world.facts.board_screen)
     # The game draws its page on a thread of its own, a moment after its state.
-    program = benchmark_program(e2e.build.folder, "screen-copy-benchmark")
-    e2e.wait(30, "the board on the screen", lambda: reads_a_move(e2e, program))
+    program = benchmark_program(world.build.folder, "screen-copy-benchmark")
+    world.wait(30, "the board on the screen", lambda: reads_a_move(world, program))
 
 
-def run(bench: Bench, e2e: E2E) -> None:
-    start_board_game(e2e)
-    ours = benchmark_program(e2e.build.folder, "screen-copy-benchmark")
+def run(bench: Bench, world: World) -> None:
+    start_board_game(world)
+    ours = benchmark_program(world.build.folder, "screen-copy-benchmark")
     compared = compared_build()
     if compared is None:
-        run_benchmark(bench, e2e, "ours", ours)
+        run_benchmark(bench, world, "ours", ours)
         return
     # Another build's screen reader beside ours, taking turns, twice each.
     for round_number in (1, 2):
-        run_benchmark(bench, e2e, f"ours-{round_number}", ours)
-        run_benchmark(bench, e2e, f"compared-{round_number}", benchmark_program(compared, "screen-copy-benchmark"))
+        run_benchmark(bench, world, f"ours-{round_number}", ours)
+        run_benchmark(bench, world, f"compared-{round_number}", benchmark_program(compared, "screen-copy-benchmark"))

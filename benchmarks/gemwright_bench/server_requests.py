@@ -14,8 +14,9 @@ import time
 from collections import Counter
 from pathlib import Path
 
-from gemwright_e2e.harness import E2E
-from gemwright_e2e.wine import WINESERVER
+from gemwright_harness.world import World
+from gemwright_harness.waiting import end_process
+from gemwright_harness.wine import WINE_COMMAND_SECONDS, WINESERVER
 
 from .bench import Bench, compared_build
 
@@ -23,22 +24,22 @@ WARM_UP_SECONDS = 3
 SHOWN_REQUESTS = 15
 
 
-def trace_server(e2e: E2E, trace: Path) -> None:
+def trace_server(world: World, trace: Path) -> None:
     """The server that wineboot started gives way to a traced one, which
     ends with the world. The first Wine program after it would start a
     server of its own if it came before the traced one listens: on its
     socket, in the folder it works in (an ended server leaves none)."""
-    subprocess.run([WINESERVER, "-k"], env=e2e.env, check=False)
-    subprocess.run([WINESERVER, "-w"], env=e2e.env, check=False)
+    subprocess.run([WINESERVER, "-k"], env=world.desktop.env, timeout=WINE_COMMAND_SECONDS, check=False)
+    subprocess.run([WINESERVER, "-w"], env=world.desktop.env, timeout=WINE_COMMAND_SECONDS, check=False)
     with open(trace, "wb") as out:
-        server = subprocess.Popen([WINESERVER, "-f", "-d2"], env=e2e.env, stderr=out)
+        server = subprocess.Popen([WINESERVER, "-f", "-d2"], env=world.desktop.env, stderr=out)
 
     def stop() -> None:
-        subprocess.run([WINESERVER, "-k"], env=e2e.env, check=False)
-        server.wait()
+        subprocess.run([WINESERVER, "-k"], env=world.desktop.env, timeout=WINE_COMMAND_SECONDS, check=False)
+        end_process(server)
 
-    e2e.cleanups.append(stop)
-    e2e.wait(30, "the traced wineserver to listen", lambda: Path(f"/proc/{server.pid}/cwd/socket").exists())
+    world.cleanups.append(stop)
+    world.wait(30, "the traced wineserver to listen", lambda: Path(f"/proc/{server.pid}/cwd/socket").exists())
 
 
 def program_requests(trace: bytes, start: int, unix_pid: int) -> Counter:
@@ -72,32 +73,32 @@ def summary(counts: Counter, seconds: float) -> list[str]:
             *(f"{n:8d}  {100 * n / total:5.1f} %  {name}" for name, n in counts.most_common())]
 
 
-def run(bench: Bench, e2e: E2E) -> None:
-    trace = e2e.dir / "wineserver-trace.txt"
-    trace_server(e2e, trace)
+def run(bench: Bench, world: World) -> None:
+    trace = world.dir / "wineserver-trace.txt"
+    trace_server(world, trace)
     seconds = bench.full_or_quick(int(os.environ.get("SERVER_REQUESTS_SECONDS", "20")), 5)
-    settings = e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
-    programs = {"gemwright": e2e.build.gemwright}
+    settings = world.gemwright.make_settings(world.facts.settings_file_name, world.facts.default_speed)
+    programs = {"gemwright": world.build.gemwright}
     if compared := compared_build():
         programs["gemwright-compared"] = compared / "gemwright.exe"
     for name, program in programs.items():
-        e2e.gemwright_program = program
-        e2e.start_game(1, "on")
-        e2e.start_gemwright(settings)
-        e2e.start_play()
+        world.gemwright.program = program
+        world.game.start(1, "on")
+        world.gemwright.start(settings)
+        world.gemwright.start_play()
         time.sleep(WARM_UP_SECONDS)
-        before = e2e.game_summary()
+        before = world.game.summary()
         start = trace.stat().st_size
         time.sleep(seconds)
         end = trace.stat().st_size
-        moves = e2e.game_summary().moves - before.moves
-        counts = program_requests(trace.read_bytes()[:end], start, e2e.gemwright.pid)
-        e2e.check(bool(counts), f"no request of {name}'s threads in the trace")
+        moves = world.game.summary().moves - before.moves
+        counts = program_requests(trace.read_bytes()[:end], start, world.gemwright.pid)
+        world.check(bool(counts), f"no request of {name}'s threads in the trace")
         lines = summary(counts, seconds)
-        table = e2e.dir / f"requests-{name}.txt"
+        table = world.dir / f"requests-{name}.txt"
         table.write_text("\n".join(lines) + "\n")
         bench.report(f"{name}: wineserver requests a second", f"{sum(counts.values()) / seconds:.1f}",
                      f"{sum(counts.values())} in {seconds}s, {moves} moves; by request: {table}")
         print("\n".join(lines[1:SHOWN_REQUESTS + 1]), flush=True)
-        e2e.close_gemwright()
-        e2e.close_game()
+        world.gemwright.close()
+        world.game.close()

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, Union
 
-from gemwright_e2e.harness import E2E
+from gemwright_harness.world import World
 
 from . import (cpu_play, decision, idle, memory, memory_growth, moves, origin_search, png_bomb, screen_copy,
                server_requests)
@@ -22,7 +22,7 @@ class Native:
 @dataclass(frozen=True)
 class OnWine:
     """A benchmark of the Windows programs, given a world in a Wine session."""
-    run: Callable[[Bench, E2E], None]
+    run: Callable[[Bench, World], None]
     # The displays of its full run, a run each; else one run on the default
     # display. SCREEN_SIZE, and the quick run's display, stand for them all.
     screens: tuple[tuple[int, int], ...] = ()

@@ -8,6 +8,7 @@
 
 #include "driver/game_identity.h"
 #include "platform/files/safe_file.h"
+#include "practice_game/requests.h"
 #include "practice_game/summary.h"
 #include "practice_game/win32/problem_report.h"
 
@@ -22,12 +23,11 @@ constexpr UINT_PTR kFreshFrameTimer = 2;
 constexpr UINT_PTR kSettleTimer = 3;
 constexpr UINT kClockMilliseconds = 50;
 constexpr int kSummaryCommand = 100;
-// Posting this message to the window writes the summary file.
-constexpr UINT kSummaryRequest = WM_APP + 1;
+// Requests from other programs (requests.h).
+constexpr UINT kSummaryMessage = WM_APP + kSummaryRequest;
+constexpr UINT kNoticeMessage = WM_APP + kNoticeRequest;
 // The renderer tells the page that a newer picture of it is ready.
 constexpr UINT kPageRendered = WM_APP + 2;
-// Posted to the window: the game puts up a notice now (for tests).
-constexpr UINT kNoticeRequest = WM_APP + 3;
 // Posted by a restore from minimised: the window stands unsettled a while.
 constexpr UINT kUnsettleRequest = WM_APP + 4;
 
@@ -122,7 +122,7 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
       if (LOWORD(wParam) == kSummaryCommand) WriteSummary();
       return 0;
-    case kSummaryRequest:
+    case kSummaryMessage:
       WriteSummary();
       return 0;
     case kUnsettleRequest:
@@ -142,7 +142,7 @@ LRESULT PracticeWindow::OnFrame(HWND window, UINT message, WPARAM wParam, LPARAM
       // this minimum, as it does a browser's.
       if (line_.minimumWidth > 0) reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize.x = line_.minimumWidth;
       return 0;
-    case kNoticeRequest:
+    case kNoticeMessage:
       game_.PutUpNotice();
       PageChanged();
       return 0;

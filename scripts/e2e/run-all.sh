@@ -8,7 +8,7 @@ set -euo pipefail
 # shellcheck source=scripts/lib.sh
 . "$(dirname "$0")/../lib.sh"
 install_build_tools
-build=$(harness_python -m gemwright_e2e.builds windows)
+build=$(harness_python -m gemwright_harness.builds windows)
 # Two at a time: the tests on the shared desktop wait for each other (a
 # resource lock), and one with a desktop of its own runs beside them.
 ctest --test-dir "$build" -L e2e --no-tests=error --output-on-failure -j 2

@@ -1,18 +1,15 @@
 """Fixtures of the end-to-end tests: the program's facts, the Wine session
-on a virtual display, and each test's world (gemwright_e2e.harness.E2E)."""
+on a virtual display, and each test's world (gemwright_harness.world.World)."""
 from __future__ import annotations
 
 import os
-import sys
 from pathlib import Path
 
 import pytest
-
-sys.path.insert(0, str(Path(__file__).resolve().parent))
-
-from gemwright_e2e.facts import Facts  # noqa: E402
-from gemwright_e2e.harness import E2E, Build  # noqa: E402
-from gemwright_e2e.wine import WineSession, start_session  # noqa: E402
+from gemwright_harness.builds import Build
+from gemwright_harness.facts import Facts
+from gemwright_harness.wine import WineSession, start_session
+from gemwright_harness.world import World
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -53,7 +50,7 @@ def world(request, facts: Facts, session: WineSession):
             pytest.fail(f"no {exe}: build the Windows programs first")
     name = Path(request.node.fspath).stem.removeprefix("test_").replace("_", "-")
     work = Path(os.environ.get("GEMWRIGHT_E2E_WORK", ROOT / "out" / "e2e"))
-    world = E2E(name, facts, programs, session.environment(), work)
+    world = World(name, facts, programs, session.environment(), work)
     request.node.e2e_world = world
     try:
         yield world

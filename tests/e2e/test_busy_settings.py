@@ -7,30 +7,23 @@ next Save reads the file again and saves: "Speed saved", with no message; the
 file's own settings come into effect, and the file holds the new Speed and
 every other byte as before. Held again after start, Save again says "Speed
 not saved" and in use, and the file keeps its bytes."""
-import subprocess
-
 IN_USE = "in use by another program"
 
 
 def test_busy_settings(e2e):
     facts = e2e.facts
     speed = facts.speed_name
+    gemwright, desktop = e2e.gemwright, e2e.desktop
 
-    def hold() -> subprocess.Popen:
-        holder = e2e.probe.spawn("hold-file", e2e.winpath(settings), stdin=subprocess.PIPE)
-        e2e.processes.append(holder)
-        said = holder.stdout.readline().decode().strip()
-        e2e.check(said == "holding", f"the probe did not hold the settings file: {said!r}")
-        return holder
+    def hold():
+        return desktop.hold("hold-file", desktop.winpath(settings))
 
-    def let_go(holder: subprocess.Popen) -> None:
-        holder.stdin.close()
-        said = holder.stdout.readline().decode().strip()
+    def let_go(holder) -> None:
+        said = desktop.let_go(holder)
         e2e.check(said == "let go", f"the probe did not let go of the settings file: {said!r}")
-        holder.wait(timeout=30)
 
     def expect_in_use(message: str) -> None:
-        named = e2e.winpath(settings)
+        named = desktop.winpath(settings)
         e2e.check(named in message, f"the message does not name the file {named}: {message}")
         e2e.check(IN_USE in message, f"the message does not say the file is {IN_USE}: {message}")
 
@@ -42,26 +35,26 @@ def test_busy_settings(e2e):
         e2e.check(not left, f"a temporary file was left beside the settings file: {left}")
 
     def save_refused_as_in_use(old: int, new: int, content: bytes) -> None:
-        e2e.edit_speed(old, new)
-        e2e.choose(facts.menu["save"])
-        message = e2e.expect_message(e2e.main_title)
-        e2e.expect_label("lblInfo", facts.not_saved(speed))
+        gemwright.edit_speed(old, new)
+        gemwright.choose(facts.menu["save"])
+        message = gemwright.expect_message(gemwright.title)
+        gemwright.expect_label("lblInfo", facts.not_saved(speed))
         expect_in_use(message)
-        e2e.expect_speed_item(new)
+        gemwright.expect_speed_item(new)
         expect_file(content)
         e2e.note(f"Save of Speed {new}: \"{facts.not_saved(speed)}\"; {message.replace(chr(10), ' | ')}")
 
     with e2e.step("a settings file held by another program while Gemwright starts"):
-        before_path = e2e.make_settings("Marrowvane-before.sav", 60, 27, 50)
+        before_path = gemwright.make_settings("Marrowvane-before.sav", 60, 27, 50)
         before = before_path.read_bytes()
-        e2e.prepare_gemwright_folder(before_path)
-        settings = e2e.settings_path
+        gemwright.prepare_folder(before_path)
+        settings = gemwright.settings_path
         holder = hold()
-        e2e.run_gemwright()
-        message = e2e.expect_message(e2e.main_title)
-        e2e.gemwright_ready()
+        gemwright.run()
+        message = gemwright.expect_message(gemwright.title)
+        gemwright.ready()
         expect_in_use(message)
-        e2e.expect_speed_item(facts.default_speed)
+        gemwright.expect_speed_item(facts.default_speed)
         e2e.note(f"at start: {message.replace(chr(10), ' | ')}")
 
     with e2e.step("Save while the file is still held: the Speed applies, unsaved"):
@@ -69,14 +62,14 @@ def test_busy_settings(e2e):
 
     with e2e.step("the holder lets go: Save reads the file again and saves"):
         let_go(holder)
-        items_before = e2e.menu_items()
-        e2e.edit_speed(80, 70)
-        e2e.choose(facts.menu["save"])
-        e2e.expect_label("lblInfo", facts.saved(speed))
-        e2e.check(not e2e.ask("message-box", e2e.main_title, 0).ok, "a message came with a Save that saved")
-        e2e.expect_speed_item(70)
+        items_before = gemwright.menu_items()
+        gemwright.edit_speed(80, 70)
+        gemwright.choose(facts.menu["save"])
+        gemwright.expect_label("lblInfo", facts.saved(speed))
+        e2e.check(gemwright.no_message(), "a message came with a Save that saved")
+        gemwright.expect_speed_item(70)
         # Speed and the two snooze settings, which the file holds, no longer the defaults.
-        changed = [after[-1] for old, after in zip(items_before, e2e.menu_items()) if old != after]
+        changed = [after[-1] for old, after in zip(items_before, gemwright.menu_items()) if old != after]
         e2e.check(len(changed) == 3, f"not every setting's item shows what the file and Save gave: {changed}")
         saved = bytearray(before)
         saved[facts.speed_offset] = 70

@@ -6,22 +6,20 @@ clicks by about a second, so that the key comes in the middle of a move and a
 click that should not come has time to show."""
 import os
 
-from gemwright_e2e.harness import press_ctrl_in_game
-from gemwright_e2e.texts import MOVE_TEXT
-
 LIMIT_MS = 100  # the README's limit
 OBSERVE_SECONDS = float(os.environ.get("E2E_OBSERVE_SECONDS", "3"))
 
 
 def test_ctrl_key(e2e):
     start = e2e.facts.menu["start"]
+    gemwright = e2e.gemwright
     with e2e.step("play two moves"):
         status = e2e.play_to_first_move(13, 60)
-        e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a second move")
+        status.expect_after(status.count(), e2e.facts.move_text, 30, "a second move")
 
     with e2e.step("press Ctrl in the game"):
         line = status.count()
-        pressed = press_ctrl_in_game(e2e)
+        pressed = e2e.desktop.press_ctrl_in(e2e.game.title)
 
         def paused_at():
             for index, (tick, text) in enumerate(status.after(line), start=line):
@@ -33,17 +31,18 @@ def test_ctrl_key(e2e):
         delay = stopped - pressed
         e2e.note(f"Ctrl down at tick {pressed}, \"{e2e.facts.statuses['paused']}\" at {stopped}: {delay} ms")
         e2e.check(delay <= LIMIT_MS, f"play stopped {delay} ms after Ctrl went down (limit {LIMIT_MS} ms)")
-        caption = e2e.start_caption()
+        caption = gemwright.start_caption()
         e2e.check(caption == start, f"the start/stop item reads \"{caption}\" after Ctrl")
 
     with e2e.step("nothing after the stop"):
         after_stop = index + 1
-        before = e2e.game_summary()
+        before = e2e.game.summary()
         observed = e2e.observe(OBSERVE_SECONDS)
-        after = e2e.game_summary()
+        after = e2e.game.summary()
         e2e.check(after.clicks == before.clicks, f"{after.clicks - before.clicks} clicks after play stopped")
         late = status.texts_after(after_stop)
         e2e.check(not late, f"status texts after the stop: {'|'.join(late)}")
-        e2e.check(after.unpaired_clicks in (0, 1), f"{after.unpaired_clicks} clicks that made no move and dismissed nothing")
-        e2e.check(e2e.start_caption() == start, "play started again by itself")
+        e2e.check(after.unpaired_clicks in (0, 1),
+                  f"{after.unpaired_clicks} clicks that made no move and dismissed nothing")
+        e2e.check(gemwright.start_caption() == start, "play started again by itself")
         e2e.note(f"caption \"{start}\"; no click and no status text in the {observed.ms} ms observed after the stop")

@@ -6,46 +6,45 @@ Gemwright does after the restore is the notice's button, and the game counts
 no stray click and no wasted swap."""
 import re
 
-from gemwright_e2e.texts import MOVE_TEXT, NOTICE_REQUEST
-
 
 def alternatives(texts) -> re.Pattern:
     return re.compile("^(" + "|".join(re.escape(t) for t in texts) + ")$")
 
 
 def test_fresh_pixels(e2e):
+    game, gemwright, move_text = e2e.game, e2e.gemwright, e2e.facts.move_text
     notice_text = alternatives(e2e.facts.notice_texts)
     button_text = alternatives(e2e.facts.button_texts)
     with e2e.step("play a game that shows its old frame after a restore"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, 100)
+        settings = gemwright.make_settings(e2e.facts.settings_file_name, 100)
         # The game's window shows its frame from before the minimise for
         # 80 ms after each restore, as a window that has not repainted yet.
-        e2e.start_game(25, "off", "--stale-frame", 80)
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
+        game.start(25, "off", "--stale-frame", 80)
+        gemwright.start(settings)
+        status = gemwright.watch_status()
+        gemwright.start_play()
 
     for round_number in range(1, 5):
         with e2e.step(f"round {round_number}: minimise on the board, restore onto a notice"):
-            e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a move on the board")
-            e2e.do("could not minimise the game", "minimize", e2e.game_title)
-            e2e.expect_label("lblInfo", e2e.facts.statuses['game_minimized'])
-            e2e.do("the practice game took no request", "post-app", e2e.game_title, NOTICE_REQUEST)
-            before = e2e.game_summary()
+            status.expect_after(status.count(), move_text, 30, "a move on the board")
+            e2e.desktop.do("could not minimise the game", "minimize", game.title)
+            gemwright.expect_label("lblInfo", e2e.facts.statuses['game_minimized'])
+            game.request("notice")
+            before = game.summary()
             line = status.count()
-            e2e.do("could not restore the game", "restore", e2e.game_title)
-            e2e.expect_status_after(line, notice_text, 30, "the notice's button after the restore")
+            e2e.desktop.do("could not restore the game", "restore", game.title)
+            status.expect_after(line, notice_text, 30, "the notice's button after the restore")
             # The first move or button after the restore (a restoring window
             # may first be measured at another size, and resized).
-            acts = [t for t in status.texts_after(line) if MOVE_TEXT.search(t) or button_text.search(t)]
+            acts = [t for t in status.texts_after(line) if move_text.search(t) or button_text.search(t)]
             first = acts[0] if acts else ""
             e2e.check(bool(notice_text.search(first)),
                       f"after the restore Gemwright first did \"{first}\", not the notice's button")
             e2e.wait(30, "the notice to be dismissed",
-                     lambda: e2e.game_summary().dialogues_dismissed > before.dialogues_dismissed)
-            after = e2e.game_summary()
+                     lambda: game.summary().dialogues_dismissed > before.dialogues_dismissed)
+            after = game.summary()
             e2e.check(after.stray_clicks == 0, f"stray clicks after the restore: {after}")
             e2e.check(after.wasted_swaps == 0, f"wasted swaps after the restore: {after}")
             e2e.note(f"round {round_number}: minimised on the board, restored onto a notice: "
                      f"{'|'.join(status.texts_after(line))} dismissed; no stray click")
-    e2e.stop_play()
+    gemwright.stop_play()

@@ -9,22 +9,23 @@ def resizes_after(status, line: int, resizing: str) -> int:
 
 
 def test_refused_size(e2e):
+    game, gemwright = e2e.game, e2e.gemwright
     resizing = e2e.facts.statuses['resizing']
     refused = e2e.facts.statuses['browser_wont_resize']
     with e2e.step("play a game whose window is never narrower than 1000 pixels"):
-        settings = e2e.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
-        e2e.start_game(34, "on", "--min-width", 1000)
-        e2e.start_gemwright(settings)
-        status = e2e.watch_status()
-        e2e.start_play()
+        settings = gemwright.make_settings(e2e.facts.settings_file_name, e2e.facts.default_speed)
+        game.start(34, "on", "--min-width", 1000)
+        gemwright.start(settings)
+        status = gemwright.watch_status()
+        gemwright.start_play()
 
     line = 0
     for attempt in ("at the start", "after the user resized the window"):
         with e2e.step(f"a few tries, then the status says why ({attempt})"):
-            e2e.expect_status_after(line, f"^{refused}$", 60, f"\"{refused}\" {attempt}")
+            status.expect_after(line, f"^{refused}$", 60, f"\"{refused}\" {attempt}")
             tries = resizes_after(status, line, resizing)
             e2e.check(1 <= tries <= 3, f"{attempt}: {tries} resizes before \"{refused}\"")
-            e2e.expect_label("lblInfo", refused)
+            gemwright.expect_label("lblInfo", refused)
             # Left alone: no resize for a stretch well past the tries' own pace.
             quiet_from = status.count()
             e2e.observe(8)
@@ -32,6 +33,6 @@ def test_refused_size(e2e):
                       f"{attempt}: resized again after \"{refused}\": {' | '.join(status.texts_after(quiet_from))}")
             e2e.note(f"{attempt}: {tries} resizes, then \"{refused}\", then none for 8 s")
         line = status.count()
-        e2e.do("could not resize the game", "resize", e2e.game_title, 1100, 760)
-    e2e.check(e2e.game_summary().stray_clicks == 0, "a click on a game whose render area was never right")
-    e2e.stop_play()
+        e2e.desktop.do("could not resize the game", "resize", game.title, 1100, 760)
+    e2e.check(game.summary().stray_clicks == 0, "a click on a game whose render area was never right")
+    gemwright.stop_play()

@@ -7,37 +7,36 @@ import subprocess
 
 # The title of the box in which the program says why it ends at start-up.
 FAILURE_TITLE = "Cannot start"
+# A copy that finds the marker but no window waits for one for 5 s, then says
+# so in its box; once that is closed it exits at once.
+EXIT_SECONDS = 10
 
 
 def test_running_copy_marker(e2e):
     facts = e2e.facts
+    gemwright, desktop = e2e.gemwright, e2e.desktop
 
     with e2e.step("another program holds the marker"):
-        holder = e2e.probe.spawn("hold-running-copy-marker", stdin=subprocess.PIPE)
-        e2e.processes.append(holder)
-        said = holder.stdout.readline().decode().strip()
-        e2e.check(said == "holding", f"the probe did not hold the marker: {said!r}")
+        holder = desktop.hold("hold-running-copy-marker")
 
     with e2e.step("start Gemwright"):
-        e2e.prepare_gemwright_folder()
-        process = e2e.start(["./gemwright.exe"], "gemwright.log", cwd=e2e.gemwright_folder)
-        message = e2e.expect_message(FAILURE_TITLE)
+        gemwright.prepare_folder()
+        process = desktop.start(["./gemwright.exe"], "gemwright.log", cwd=gemwright.folder)
+        message = gemwright.expect_message(FAILURE_TITLE)
         e2e.check(message == facts.no_running_window_message, f"the message says something else: {message}")
         try:
-            status = process.wait(timeout=30)
+            status = process.wait(timeout=EXIT_SECONDS)
         except subprocess.TimeoutExpired:
-            raise e2e.fail("Gemwright had not exited 30 s after its message") from None
+            raise e2e.fail(f"Gemwright had not exited {EXIT_SECONDS} s after its message") from None
         e2e.check(status != 0, "Gemwright exited with status 0")
-        left = sorted(p.name for p in e2e.gemwright_folder.iterdir() if p.name != "gemwright.exe")
+        left = sorted(p.name for p in gemwright.folder.iterdir() if p.name != "gemwright.exe")
         e2e.check(not left, f"Gemwright left files in its folder: {left}")
-        windows = [line for line in e2e.do("no window list", "list-windows").splitlines()
-                   if line.split("\t")[-1] == e2e.main_title]
+        windows = desktop.windows_titled(gemwright.title)
         e2e.check(not windows, f"a window of Gemwright is there: {windows}")
         e2e.note(f"exit status {status}; {message.replace(chr(10), ' | ')}")
 
     with e2e.step("the marker let go: Gemwright starts"):
-        holder.stdin.close()
-        holder.wait(timeout=30)
-        e2e.launch_gemwright()
-        e2e.check(not e2e.ask("message-box", e2e.main_title, 0).ok, "a message came at start")
+        desktop.let_go(holder)
+        gemwright.launch()
+        e2e.check(gemwright.no_message(), "a message came at start")
         e2e.note("with the marker let go, Gemwright started and became ready")

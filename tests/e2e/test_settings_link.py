@@ -9,9 +9,10 @@ nor replaces it."""
 def test_settings_link(e2e):
     facts = e2e.facts
     speed = facts.speed_name
+    gemwright = e2e.gemwright
 
     def expect_link_alone(message: str) -> None:
-        named = e2e.winpath(e2e.gemwright_folder) + "\\" + facts.settings_file_name
+        named = e2e.desktop.winpath(gemwright.folder) + "\\" + facts.settings_file_name
         e2e.check(named in message, f"the message does not name the file {named}: {message}")
         e2e.check("link" in message, f"the message does not say that the file is a link: {message}")
         e2e.check(not target.exists(), f"a file was made where the link leads: {target}")
@@ -20,22 +21,22 @@ def test_settings_link(e2e):
         e2e.check(not left, f"a temporary file was left beside the settings file: {left}")
 
     with e2e.step("a settings file that links to nothing"):
-        e2e.prepare_gemwright_folder()
-        settings = e2e.settings_path
+        gemwright.prepare_folder()
+        settings = gemwright.settings_path
         target = e2e.dir / "synced" / facts.settings_file_name
         target.parent.mkdir()
         settings.symlink_to(target)
-        e2e.run_gemwright()
-        message = e2e.expect_message(e2e.main_title)
-        e2e.gemwright_ready()
+        gemwright.run()
+        message = gemwright.expect_message(gemwright.title)
+        gemwright.ready()
         expect_link_alone(message)
-        e2e.expect_speed_item(facts.default_speed)
+        gemwright.expect_speed_item(facts.default_speed)
         e2e.note(f"at start: {message.replace(chr(10), ' | ')}; nothing made where the link leads")
 
     with e2e.step("edit the Speed and save"):
-        e2e.edit_speed(facts.default_speed, 80)
-        e2e.choose(facts.menu["save"])
-        message = e2e.expect_message(e2e.main_title)
-        e2e.expect_label("lblInfo", facts.not_saved(speed))
+        gemwright.edit_speed(facts.default_speed, 80)
+        gemwright.choose(facts.menu["save"])
+        message = gemwright.expect_message(gemwright.title)
+        gemwright.expect_label("lblInfo", facts.not_saved(speed))
         expect_link_alone(message)
         e2e.note(f"Save: \"{facts.not_saved(speed)}\"; {message.replace(chr(10), ' | ')}")

@@ -12,10 +12,9 @@ import random
 import subprocess
 import threading
 
-from gemwright_e2e.harness import LONG_WAIT_MS
-from gemwright_e2e.texts import COVER_TITLE, MOVE_TEXT
-from gemwright_e2e.waiting import now_ms
-from gemwright_e2e.wine import SCREEN_HEIGHT, SCREEN_WIDTH
+from gemwright_harness.desktop import X_REQUEST_SECONDS
+from gemwright_harness.waiting import now_ms
+from gemwright_harness.wine import SCREEN_HEIGHT, SCREEN_WIDTH
 
 HAND_SECONDS = 5
 RESUME_LIMIT_MS = 3000  # the README's limit
@@ -27,16 +26,16 @@ LATENCY_MS = 1000
 
 
 def test_user_mouse(e2e):
-    in_use = e2e.facts.mouse_in_use_status
+    facts = e2e.facts
+    game, gemwright, desktop = e2e.game, e2e.gemwright, e2e.desktop
+    in_use = facts.mouse_in_use_status
     with e2e.step("play"):
         status = e2e.play_to_first_move(22, 100)
-        game_left, game_top, game_right, _ = e2e.render_rect()
+        game_left, game_top, game_right, _ = game.render_rect()
 
-    # The longest the program goes without looking at the mouse: a whole move
-    # or a dialogue's button settling, and a tick (Speed 100 adds no delay).
-    waits = e2e.facts.move_waits_ms
-    look_gap_ms = (sum(waits.values()) + max(e2e.facts.button_settles_ms.values()) +
-                   e2e.facts.play_tick_ms)
+    # The longest the program goes without looking at the mouse: a whole swap
+    # and a dialogue's button, and a tick.
+    look_gap_ms = facts.swap_ms(100)[1] + facts.button_ms(100) + facts.play_tick_ms
 
     def no_click_while(what: str, begin, end) -> None:
         """The user's hand, from `begin` to `end`, for a while: the game takes
@@ -45,24 +44,24 @@ def test_user_mouse(e2e):
         says so soon; then play goes on."""
         begin()
         began = now_ms()
-        before = e2e.game_summary().clicks
+        before = game.summary().clicks
         e2e.observe(UNDER_WAY_MS / 1000)
-        under_way = e2e.game_summary().clicks - before
+        under_way = game.summary().clicks - before
         e2e.check(under_way <= 1, f"{under_way} clicks reached the game in the first {UNDER_WAY_MS} ms {what}")
         e2e.wait((look_gap_ms + LATENCY_MS) / 1000, f"\"{in_use}\" once {what}",
-                 lambda: e2e.label_text("lblInfo") == in_use)
+                 lambda: gemwright.label_text("lblInfo") == in_use)
         shown_ms = now_ms() - began
         observed = e2e.observe(HAND_SECONDS)
-        after = e2e.game_summary().clicks
-        shown = e2e.label_text("lblInfo")
+        after = game.summary().clicks
+        shown = gemwright.label_text("lblInfo")
         end()
         stopped = now_ms()
         e2e.check(after == before + under_way, f"{after - before - under_way} clicks reached the game while {what}")
         e2e.check(shown == in_use, f"the status said \"{shown}\" while {what}")
-        e2e.wait(30, f"a click after {what}", lambda: e2e.game_summary().clicks > after)
+        e2e.wait(30, f"a click after {what}", lambda: game.summary().clicks > after)
         resumed_ms = now_ms() - stopped
-        e2e.check(resumed_ms <= RESUME_LIMIT_MS,
-                  f"play went on only {resumed_ms} ms after {what}, later than the {RESUME_LIMIT_MS} ms the README names")
+        e2e.check(resumed_ms <= RESUME_LIMIT_MS, f"play went on only {resumed_ms} ms after {what}, later than "
+                                                 f"the {RESUME_LIMIT_MS} ms the README names")
         e2e.note(f"{what}: {under_way} click under way, \"{in_use}\" after {shown_ms} ms, no click in the "
                  f"{observed.ms} ms observed; play went on {resumed_ms} ms after")
 
@@ -73,52 +72,38 @@ def test_user_mouse(e2e):
         while not stop_moving.is_set():
             subprocess.run(["xdotool", "mousemove", str(random.randrange(10, SCREEN_WIDTH - 10)),
                             str(random.randrange(10, SCREEN_HEIGHT - 10))],
-                           env=e2e.env, check=False)
+                           env=desktop.env, timeout=X_REQUEST_SECONDS, check=False)
             stop_moving.wait(0.02)
 
     mover = threading.Thread(target=wander, daemon=True)
 
     def begin_moving() -> None:
-        start = e2e.cursor()
+        start = desktop.cursor()
         mover.start()
-        e2e.wait(30, "Windows to see the pointer move", lambda: e2e.cursor() != start)
+        e2e.wait(30, "Windows to see the pointer move", lambda: desktop.cursor() != start)
 
     def end_moving() -> None:
         stop_moving.set()
-        mover.join()
+        mover.join(timeout=X_REQUEST_SECONDS)
 
     with e2e.step("the pointer moves"):
         no_click_while("the pointer moved", begin_moving, end_moving)
-
-    def begin_holding() -> None:
-        watcher = e2e.probe.spawn("wait-button", LONG_WAIT_MS)
-        e2e.processes.append(watcher)
-        e2e.check(e2e.read_line(watcher, "the button watcher") == "waiting", "the button watcher did not start")
-        e2e.button_held = True
-        e2e.xdotool("mousedown", 1)
-        seen = e2e.read_line(watcher, "the button watcher")
-        e2e.check(seen.isdigit(), f"Windows did not report the left button's press: {seen!r}")
-
-    def end_holding() -> None:
-        e2e.xdotool("mouseup", 1)
-        e2e.button_held = False
 
     with e2e.step("the left button is held over another window"):
         cover_left = game_right + 20
         if cover_left + 200 > SCREEN_WIDTH:
             cover_left = game_left - 220
-        cover = e2e.probe.spawn("cover", cover_left, game_top, 200, 200, stdout=subprocess.DEVNULL)
-        e2e.processes.append(cover)
-        e2e.do("the other window did not appear", "wait-window", COVER_TITLE, LONG_WAIT_MS, timeout_ms=LONG_WAIT_MS)
-        e2e.xdotool("mousemove", cover_left + 100, game_top + 100)
+        cover = desktop.cover(cover_left, game_top, 200, 200)
+        desktop.xdotool("mousemove", cover_left + 100, game_top + 100)
         # Play goes on once that move is a second old: from then on only the
         # button holds it back.
-        e2e.expect_status_after(status.count(), MOVE_TEXT, 30, "a move before the button goes down")
-        no_click_while("the left button was held over another window", begin_holding, end_holding)
-        e2e.do("could not close the other window", "close", COVER_TITLE)
+        status.expect_after(status.count(), facts.move_text, 30, "a move before the button goes down")
+        no_click_while("the left button was held over another window", desktop.hold_left_button,
+                       desktop.release_left_button)
+        desktop.uncover(cover)
 
     with e2e.step("no stray click"):
-        summary = e2e.game_summary()
+        summary = game.summary()
         e2e.check(summary.stray_clicks == 0, f"stray clicks: {summary}")
         e2e.check(summary.wasted_swaps == 0, f"wasted swaps: {summary}")
-        e2e.stop_play()
+        gemwright.stop_play()

@@ -16,6 +16,7 @@
 #include "engine/game_area.h"
 #include "platform/win32/gdi_holders.h"
 #include "practice_game/board_text.h"
+#include "practice_game/requests.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(PracticeGameWindow, LooksLikeTheBrowserAndLaysOutItsChild) {
     // reads as the game's own, wherever the window stands.
     PostMessageA(page, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(419, 151));
     PostMessageA(page, WM_LBUTTONUP, 0, MAKELPARAM(419, 151));
-    PostMessageA(frame, WM_APP + 1, 0, 0);
+    PostMessageA(frame, WM_APP + gw::practice::kSummaryRequest, 0, 0);
     std::string summary;
     EXPECT_TRUE(
         WaitFor([&] { return (summary = ReadFile(kSummaryFile)).find("\"screen\":14,") != std::string::npos; }));

@@ -99,7 +99,7 @@ def restated(path: Path, texts: set[str], numbers: set[int]) -> list[str]:
 
 
 # The harness's Python: the end-to-end tests, the play command, the benchmarks.
-PYTHON_FOLDERS = ("tests/e2e", "tools/play", "benchmarks", "scripts")
+PYTHON_FOLDERS = ("tests/e2e", "tools/harness", "tools/play", "benchmarks", "scripts")
 
 
 def checked_files() -> list[Path]:

@@ -1,7 +1,9 @@
 // Writes the facts of the program that the end-to-end tests check against,
 // as JSON, taken from the product's own headers: window titles and classes,
-// sizes, settings-file offsets, status texts. Compiled for the build machine
-// (it only reads constants), so that it runs without Wine at build time.
+// sizes, settings-file offsets, status texts, waits; and the practice game's
+// and the desktop probe's own, by which the tests drive them. Compiled for
+// the build machine (it only reads constants), so that it runs without Wine
+// at build time.
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -12,15 +14,20 @@
 #include "driver/play_driver.h"
 #include "engine/game_area.h"
 #include "engine/move_play.h"
+#include "engine/move_search.h"
+#include "engine/random.h"
 #include "engine/screen_checks.h"
+#include "engine/turn.h"
 #include "engine/user_mouse.h"
 #include "platform/main_window_design.h"
 #include "platform/running_copy.h"
 #include "platform/status_texts.h"
 #include "practice_game/dialogues.h"
+#include "practice_game/requests.h"
 #include "settings/setting_table.h"
 #include "settings/settings_text.h"
 #include "settings/theme.h"
+#include "tests/platform_win32/desktop_probe/desktop_probe.h"
 #include "ui/snapshot.h"
 
 namespace {
@@ -78,6 +85,18 @@ std::string ButtonSettles() {
     out += Quoted(check.status) + ": " + Number(check.click.settle);
   }
   return out + "}";
+}
+
+// The least and the most turn delay at each Speed from 0 to the top, as
+// [least, most]: the delay's random number at 0 and at its largest.
+std::string TurnDelays() {
+  std::string out = "[";
+  for (int speed = 0; speed <= gw::kMaxSettingValue; ++speed) {
+    if (speed > 0) out += ", ";
+    out += "[" + Number(gw::TurnDelay(speed, 0.0f)) + ", " +
+           Number(gw::TurnDelay(speed, gw::UniformRandom::ToUnit(0xFFFFFFFFu))) + "]";
+  }
+  return out + "]";
 }
 
 std::string Facts() {
@@ -140,7 +159,16 @@ std::string Facts() {
   j += "  \"move_waits_ms\": {\"first_click_settle\": " + Number(gw::kFirstClickSettle) +
        ", \"between_clicks\": " + Number(gw::kBetweenClicks) +
        ", \"second_click_settle\": " + Number(gw::kSecondClickSettle) + "},\n";
-  j += "  \"button_settles_ms\": " + ButtonSettles() + "\n";
+  j += "  \"button_settles_ms\": " + ButtonSettles() + ",\n";
+  j += "  \"turn_delay_ms\": " + TurnDelays() + ",\n";
+  j += "  \"move_texts\": {\"swap_join\": " + Quoted(gw::kSwapStatusJoin) +
+       ", \"cell_separator\": " + Quoted(gw::kCellSeparator) + ", \"bomb_prefix\": " + Quoted(gw::kBombStatusPrefix) +
+       ", \"bomb_suffix\": " + Quoted(gw::kBombStatusSuffix) + "},\n";
+  j += "  \"setting_caption_gap\": " + Quoted(gw::kSettingCaptionGap) + ",\n";
+  j += "  \"game_requests\": {\"summary\": " + Number(gw::practice::kSummaryRequest) +
+       ", \"notice\": " + Number(gw::practice::kNoticeRequest) + "},\n";
+  j += "  \"probe\": {\"cover_title\": " + Quoted(probe::kCoverTitle) +
+       ", \"default_wait_ms\": " + Number(probe::kDefaultTimeoutMs) + "}\n";
   return j + "}\n";
 }
 

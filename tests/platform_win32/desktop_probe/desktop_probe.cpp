@@ -22,6 +22,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_screen.h"
 #include "platform/win32/window_class.h"
+#include "tests/platform_win32/desktop_probe/desktop_probe.h"
 #include "tests/platform_win32/desktop_probe/label_watch.h"
 #include "tests/platform_win32/desktop_probe/menu_reader.h"
 
@@ -29,10 +30,10 @@ namespace {
 
 using Args = std::vector<std::string>;  // the command's arguments, UTF-8
 
-constexpr DWORD kDefaultTimeoutMs = 10000;
+using probe::kCoverTitle;
+using probe::kDefaultTimeoutMs;
 constexpr DWORD kCtrlHoldMs = 200;  // long enough for a 50 ms key poll to see it
 constexpr wchar_t kDialogClass[] = L"#32770";
-constexpr char kCoverTitle[] = "desktop-probe cover";
 
 // Where a command's lines go: straight out when it runs on its own,
 // collected for its one reply line in a session.

@@ -14,10 +14,10 @@ import time
 from pathlib import Path
 from typing import NoReturn
 
-from gemwright_e2e.builds import out_folder, windows_folder, windows_programs
-from gemwright_e2e.command import run_command, wine_session, world
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import E2E, Build
+from gemwright_harness.builds import Build, out_folder, windows_folder, windows_programs
+from gemwright_harness.command import run_command, wine_session, world_in
+from gemwright_harness.facts import Facts
+from gemwright_harness.world import World
 
 from .report import report
 
@@ -89,21 +89,21 @@ def built_facts() -> Facts | None:
     return Facts.load(path) if path.exists() else None
 
 
-def settings_file(e2e: E2E, options: argparse.Namespace) -> Path | None:
+def settings_file(world: World, options: argparse.Namespace) -> Path | None:
     """A settings file when any setting was named, the others at their defaults."""
     given = {setting: getattr(options, setting) for setting in SETTINGS}
     if all(value is None for value in given.values()):
         return None
-    values = {setting: getattr(e2e.facts, f"default_{setting}") if value is None else value
+    values = {setting: getattr(world.facts, f"default_{setting}") if value is None else value
               for setting, value in given.items()}
-    return e2e.make_settings(e2e.facts.settings_file_name, **values)
+    return world.gemwright.make_settings(world.facts.settings_file_name, **values)
 
 
-def play_for(e2e: E2E, seconds: int) -> None:
+def play_for(world: World, seconds: int) -> None:
     """Lets Gemwright play that long, making sure every second that it runs."""
     end = time.monotonic() + seconds
     while (left := end - time.monotonic()) > 0:
-        e2e.check(e2e.gemwright_running(), "Gemwright ended during play")
+        world.check(world.gemwright.running(), "Gemwright ended during play")
         time.sleep(min(1, left))
 
 
@@ -111,27 +111,28 @@ def session(options: argparse.Namespace, stamp: str) -> None:
     build = Build(windows_programs())
     check_settings(options, Facts.of_build(build.folder))
     with wine_session(display=os.environ.get("DISPLAY") or None) as wine, \
-            world(stamp, build, wine, out_folder() / "play") as e2e:
+            world_in(stamp, build, wine, out_folder() / "play") as world:
         where = f"a virtual display ({wine.display})" if wine.virtual else f"your display ({wine.display})"
-        settings = settings_file(e2e, options)
+        settings = settings_file(world, options)
         length = f"{options.seconds // 60}:{options.seconds % 60:02d}"
         print(f"== Gemwright plays the practice game (seed {options.seed}) on {where} for {length}", flush=True)
-        with e2e.step("play"):
-            e2e.start_game(options.seed, "on")
-            e2e.start_gemwright(settings)
-            status = e2e.watch_status()
-            e2e.start_play()
-            play_for(e2e, options.seconds)
-        with e2e.step("the end of the session"):
-            screenshot = e2e.dir / "session.png"
-            e2e.do("no screenshot of the session", "screenshot", e2e.winpath(screenshot))
-            e2e.stop_play()
-            summary = e2e.game_summary()
-            paused = e2e.facts.statuses["paused"]
-            e2e.wait(30, f"\"{paused}\" in the status log", lambda: status.texts_after(0)[-1:] == [paused])
-            e2e.do("no Gemwright to close", "close", e2e.main_title)
-            e2e.close_game()
-        print(report(summary, status.after(0), e2e.facts, screenshot, e2e.dir), flush=True)
+        game, gemwright, desktop = world.game, world.gemwright, world.desktop
+        with world.step("play"):
+            game.start(options.seed, "on")
+            gemwright.start(settings)
+            status = gemwright.watch_status()
+            gemwright.start_play()
+            play_for(world, options.seconds)
+        with world.step("the end of the session"):
+            screenshot = world.dir / "session.png"
+            desktop.do("no screenshot of the session", "screenshot", desktop.winpath(screenshot))
+            gemwright.stop_play()
+            summary = game.summary()
+            paused = world.facts.statuses["paused"]
+            world.wait(30, f"\"{paused}\" in the status log", lambda: status.texts_after(0)[-1:] == [paused])
+            desktop.do("no Gemwright to close", "close", gemwright.title)
+            game.close()
+        print(report(summary, status.after(0), world.facts, screenshot, world.dir), flush=True)
 
 
 def main(argv: list[str]) -> int:

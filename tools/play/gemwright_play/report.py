@@ -4,9 +4,8 @@ from __future__ import annotations
 
 from pathlib import Path
 
-from gemwright_e2e.facts import Facts
-from gemwright_e2e.harness import Summary
-from gemwright_e2e.texts import SWAP_TEXT
+from gemwright_harness.facts import Facts
+from gemwright_harness.game import Summary
 
 MATCH_SIZES = (3, 4, 5)
 
@@ -25,8 +24,8 @@ def mouse_holds(statuses: list[tuple[int, str]], facts: Facts) -> str:
     return f"{held_ms // facts.play_tick_ms} ticks ({times} times, {held_ms} ms)"
 
 
-def matches_by_size(texts: list[str]) -> str:
-    sizes = [int(m.group(1)) for m in map(SWAP_TEXT.search, texts) if m]
+def matches_by_size(texts: list[str], facts: Facts) -> str:
+    sizes = [int(m.group(1)) for m in map(facts.swap_text.search, texts) if m]
     return "  ".join(f"{size}: {sizes.count(size)}" for size in MATCH_SIZES)
 
 
@@ -34,7 +33,7 @@ def report(summary: Summary, statuses: list[tuple[int, str]], facts: Facts, scre
     texts = [text for _, text in statuses]
     rows = [
         ("moves", f"{summary.moves} (matching swaps {summary.matching_swaps}, bomb moves {summary.bomb_moves})"),
-        ("matches by size", f"{matches_by_size(texts)}  (as Gemwright announced them)"),
+        ("matches by size", f"{matches_by_size(texts, facts)}  (as Gemwright announced them)"),
         ("bomb moves", summary.bomb_moves),
         ("dialogues dismissed", summary.dialogues_dismissed),
         ("wasted swaps", f"{summary.wasted_swaps} (swaps that matched nothing)"),

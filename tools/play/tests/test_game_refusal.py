@@ -10,29 +10,32 @@ import textwrap
 import time
 from pathlib import Path
 from types import SimpleNamespace
+from typing import cast
 
 import pytest
 
-from gemwright_e2e.failure import E2EFailure
-from gemwright_e2e.harness import E2E, Build
-from gemwright_e2e.probe import Reply
+from gemwright_harness.builds import Build
+from gemwright_harness.failure import CheckFailure
+from gemwright_harness.facts import Facts
+from gemwright_harness.probe import Probe, Reply
+from gemwright_harness.world import World
 
 TITLE = "The practice game"
 REFUSAL = "practice-game: --seed takes a whole number from 0 to 18446744073709551615"
 
 
-class Desktop:
+class StandInProbe:
     """The probe's answers on a desktop where the game's window shows once
     the game has shown it, and no window is left from before."""
 
     def __init__(self, shown: Path) -> None:
         self.shown = shown
 
-    def call(self, *args: object, timeout_ms: int | None = None) -> Reply:
+    def call(self, *args: object) -> Reply:
         if args[0] in ("wait-gone", "close"):
             return Reply(0, "")
         if args[0] == "wait-window":
-            deadline = time.monotonic() + int(args[2]) / 1000
+            deadline = time.monotonic() + int(str(args[2])) / 1000
             while not self.shown.exists() and time.monotonic() < deadline:
                 time.sleep(0.05)
         return Reply(0, "0 0 848 600") if self.shown.exists() else Reply(1, "")
@@ -58,27 +61,28 @@ GAMES = {
 }
 
 
-def world(tmp_path: Path, game: str) -> E2E:
-    facts = SimpleNamespace(game_title=TITLE, main_caption="No such window")
-    e2e = E2E("refusal", facts, Build(tmp_path), {}, tmp_path)
+def world(tmp_path: Path, game: str) -> World:
+    facts = cast(Facts, SimpleNamespace(game_title=TITLE, main_caption="No such window",
+                                        probe={"default_wait_ms": 1000, "cover_title": "No cover"}))
+    made = World("refusal", facts, Build(tmp_path), {}, tmp_path)
     shown = tmp_path / "shown"
-    e2e.probe = Desktop(shown)
+    made.desktop.probe = cast(Probe, StandInProbe(shown))
     program = tmp_path / "game.py"
     program.write_text(textwrap.dedent(GAMES[game]))
     # The loader runs the stand-in, told where to say that its window shows.
-    e2e.loader = [sys.executable, str(program), str(shown)]
-    e2e.game_program = "practice-game.exe"
-    return e2e
+    made.desktop.loader = [sys.executable, str(program), str(shown)]
+    made.game.program = Path("practice-game.exe")
+    return made
 
 
 def test_a_refusal_is_said_at_once(tmp_path: Path):
-    e2e = world(tmp_path, "refuses")
+    refusing = world(tmp_path, "refuses")
     started = time.monotonic()
     try:
-        with pytest.raises(E2EFailure) as failure:
-            e2e.start_game(18446744073709551616, "on")
+        with pytest.raises(CheckFailure) as failure:
+            refusing.game.start(18446744073709551616, "on")
     finally:
-        e2e.end()
+        refusing.end()
     said = str(failure.value)
     assert "the practice game ended with status 2 before its window appeared" in said, said
     assert said.endswith(REFUSAL), said
@@ -86,8 +90,8 @@ def test_a_refusal_is_said_at_once(tmp_path: Path):
 
 
 def test_a_game_that_shows_its_window_starts(tmp_path: Path):
-    e2e = world(tmp_path, "plays")
+    playing = world(tmp_path, "plays")
     try:
-        e2e.start_game(1, "on")
+        playing.game.start(1, "on")
     finally:
-        e2e.end()
+        playing.end()

@@ -6,14 +6,16 @@ from __future__ import annotations
 
 from pathlib import Path
 from types import SimpleNamespace
+from typing import cast
 
 import pytest
+from gemwright_harness.facts import Facts
 
 import gemwright_play.__main__ as play
 
 # Gemwright's settings as a build's facts give them; small made-up values,
 # so that the test does not restate the program's own.
-FACTS = SimpleNamespace(max_setting_value=9, default_speed=5, default_frequency=0, default_duration=1)
+FACTS = cast(Facts, SimpleNamespace(max_setting_value=9, default_speed=5, default_frequency=0, default_duration=1))
 MOST_SEED = "18446744073709551615"  # the practice game's seed is 64 bits
 
 REFUSED = [

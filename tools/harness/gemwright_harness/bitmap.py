@@ -4,6 +4,7 @@ from __future__ import annotations
 import struct
 from dataclasses import dataclass
 from pathlib import Path
+from typing import Sequence
 
 
 @dataclass(frozen=True)
@@ -30,8 +31,9 @@ class Bitmap:
     def size(self) -> tuple[int, int]:
         return self.width, self.height
 
-    def count_colour(self, rect: tuple[int, int, int, int], rgb: tuple[int, int, int]) -> int:
-        """How many pixels of the rectangle (right and bottom exclusive) have exactly that colour."""
+    def count_colour(self, rect: Sequence[int], rgb: Sequence[int]) -> int:
+        """How many pixels of the rectangle (left, top, right, bottom; right
+        and bottom exclusive) have exactly that colour (red, green, blue)."""
         left, top, right, bottom = rect
         stride = (self.width * self.bytes_per_pixel + 3) // 4 * 4
         want = bytes((rgb[2], rgb[1], rgb[0]))  # stored blue, green, red

@@ -4,8 +4,8 @@ from __future__ import annotations
 import contextlib
 
 
-class E2EFailure(AssertionError):
-    """A check of an end-to-end test that did not hold."""
+class CheckFailure(AssertionError):
+    """A check of a test or a command that did not hold."""
 
 
 class Steps:
@@ -24,5 +24,5 @@ class Steps:
         finally:
             self.current = outer
 
-    def fail(self, message: str) -> E2EFailure:
-        return E2EFailure(f"[{self.test}] at step '{self.current}': {message}")
+    def fail(self, message: str) -> CheckFailure:
+        return CheckFailure(f"[{self.test}] at step '{self.current}': {message}")

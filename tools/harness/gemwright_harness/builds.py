@@ -1,6 +1,6 @@
 """The builds the commands on the harness run: the Windows build's programs
 and the native build's benchmarks, configured when new and brought up to
-date, what they do said on standard error. `python3 -m gemwright_e2e.builds
+date, what they do said on standard error. `python3 -m gemwright_harness.builds
 windows` builds the Windows programs and prints the build's folder.
 
 Where they are: GEMWRIGHT_WIN_BUILD (default out/windows) and
@@ -11,6 +11,7 @@ import fcntl
 import os
 import subprocess
 import sys
+from dataclasses import dataclass
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[3]
@@ -23,6 +24,30 @@ WINDOWS_BENCHMARK_PROGRAMS = ("gemwright-spin", "screen-copy-benchmark", "bare-w
 
 class BuildError(RuntimeError):
     """A build could not be configured or made."""
+
+
+@dataclass(frozen=True)
+class Build:
+    """The Windows programs of one build folder; gemwright.exe may come from
+    elsewhere (a positive control's deliberately broken one)."""
+    folder: Path
+    gemwright_exe: Path | None = None
+
+    @property
+    def gemwright(self) -> Path:
+        return self.gemwright_exe or self.folder / "gemwright.exe"
+
+    @property
+    def practice_game(self) -> Path:
+        return self.folder / "practice_game" / "win32" / "practice-game.exe"
+
+    @property
+    def inspect(self) -> Path:
+        return self.folder / "tools" / "inspect" / "gemwright-inspect.exe"
+
+    @property
+    def probe(self) -> Path:
+        return self.folder / "tests" / "platform_win32" / "desktop_probe" / "desktop-probe.exe"
 
 
 def out_folder() -> Path:
@@ -78,7 +103,7 @@ def native_programs(*targets: str) -> Path:
 
 def main(argv: list[str]) -> int:
     if argv[1:] != ["windows"]:
-        print("usage: python3 -m gemwright_e2e.builds windows", file=sys.stderr)
+        print("usage: python3 -m gemwright_harness.builds windows", file=sys.stderr)
         return 2
     try:
         print(windows_programs(), flush=True)

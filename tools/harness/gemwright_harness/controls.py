@@ -9,7 +9,7 @@ tree itself, so the switch never reaches the shipped program. The broken
 program is built there (the gemwright target only); every other program comes
 from the Windows build. Each run has a Wine session of its own.
 
-    PYTHONPATH=tests/e2e python3 -m gemwright_e2e.controls [TEST ...]
+    PYTHONPATH=tools/harness python3 -m gemwright_harness.controls [TEST ...]
 
 Exit status 0 when every broken program failed its test and every real one
 passed it."""
@@ -21,10 +21,17 @@ import subprocess
 import sys
 from dataclasses import dataclass
 from pathlib import Path
+from typing import Any
 
 ROOT = Path(__file__).resolve().parents[3]
 TESTS = ROOT / "tests" / "e2e"
 PATCHES = TESTS / "controls"
+# A test run has as long as CTest gives the longest end-to-end test
+# (tests/e2e/CMakeLists.txt); a git command, a moment's work, a minute. The
+# build's configuring and building have no limit of ours: they end when the
+# compiler's work does, and fail by themselves.
+TEST_SECONDS = 10 * 60
+GIT_SECONDS = 60
 # The patches leave a helper or a parameter unused now and then.
 UNUSED_ALLOWED = "-Wno-unused-function -Wno-unused-parameter -Wno-unused-variable -Wno-unused-but-set-variable"
 
@@ -42,13 +49,14 @@ class Outcome:
         return self.broken_failed and self.real_passed
 
 
-def run(command: list, **kwargs) -> None:
-    subprocess.run([str(part) for part in command], check=True, **kwargs)
+def run(command: list[object], seconds: float | None = GIT_SECONDS, **kwargs: Any) -> None:
+    subprocess.run([str(part) for part in command], check=True, timeout=seconds, **kwargs)
 
 
 def copy_sources(destination: Path) -> None:
     """The tracked files as they stand in the working tree."""
-    listed = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True).stdout
+    listed = subprocess.run(["git", "ls-files", "-z"], cwd=ROOT, check=True, capture_output=True,
+                            timeout=GIT_SECONDS).stdout
     if destination.exists():
         shutil.rmtree(destination)
     for name in filter(None, listed.decode().split("\0")):
@@ -65,7 +73,7 @@ def copy_sources(destination: Path) -> None:
 def build_broken(patch: Path, sources: Path, build: Path, destination: Path) -> None:
     run(["git", "apply", patch], cwd=sources)
     try:
-        run(["cmake", "--build", build, "-j", os.environ.get("JOBS", "2"), "--target", "gemwright"],
+        run(["cmake", "--build", build, "-j", os.environ.get("JOBS", "2"), "--target", "gemwright"], None,
             stdout=subprocess.DEVNULL)
     finally:
         run(["git", "apply", "-R", patch], cwd=sources)
@@ -76,26 +84,31 @@ def build_broken(patch: Path, sources: Path, build: Path, destination: Path) -> 
 def python_with_pytest() -> str:
     """This Python, or the system's, whichever has pytest (python3-pytest)."""
     for candidate in (sys.executable, "/usr/bin/python3"):
-        if subprocess.run([candidate, "-c", "import pytest"], capture_output=True, check=False).returncode == 0:
+        if subprocess.run([candidate, "-c", "import pytest"], capture_output=True, timeout=GIT_SECONDS,
+                          check=False).returncode == 0:
             return candidate
     raise SystemExit("no python3 with pytest: install python3-pytest")
 
 
 def run_test(test: str, windows_build: Path, work: Path, gemwright: Path | None) -> tuple[bool, str]:
     """Whether the test passed, and the line that says why it failed."""
-    env = dict(os.environ, PYTHONPATH=str(TESTS), PYTHONDONTWRITEBYTECODE="1",
-               GEMWRIGHT_E2E_BUILD=str(windows_build), GEMWRIGHT_E2E_WORK=str(work))
+    env = dict(os.environ, PYTHONDONTWRITEBYTECODE="1", GEMWRIGHT_E2E_BUILD=str(windows_build),
+               GEMWRIGHT_E2E_WORK=str(work))
     env.pop("GEMWRIGHT_E2E_SESSION", None)  # a session of its own
     env.pop("GEMWRIGHT_E2E_GEMWRIGHT", None)
     if gemwright:
         env["GEMWRIGHT_E2E_GEMWRIGHT"] = str(gemwright)
     work.mkdir(parents=True, exist_ok=True)
     log = work / "pytest.log"
+    # From the repository's root, where pytest finds its options and the harness.
     with open(log, "wb") as output:
-        status = subprocess.run([python_with_pytest(), "-m", "pytest", "-q", "-s", "-p", "no:cacheprovider",
-                                 str(TESTS / f"test_{test}.py")], env=env, stdout=output, stderr=subprocess.STDOUT,
-                                cwd=ROOT, check=False).returncode
-    failures = [line[1:].strip().removeprefix("gemwright_e2e.failure.E2EFailure: ")
+        try:
+            status = subprocess.run([python_with_pytest(), "-m", "pytest", str(TESTS / f"test_{test}.py")], env=env,
+                                    stdout=output, stderr=subprocess.STDOUT, cwd=ROOT, timeout=TEST_SECONDS,
+                                    check=False).returncode
+        except subprocess.TimeoutExpired:
+            return False, f"the test had not ended after {TEST_SECONDS} s, see {log}"
+    failures = [line[1:].strip().removeprefix("gemwright_harness.failure.CheckFailure: ")
                 for line in log.read_text(errors="replace").splitlines() if line.startswith("E ")]
     return status == 0, (failures[0] if failures else f"status {status}, see {log}")
 
@@ -114,7 +127,7 @@ def main(argv: list[str]) -> int:
     copy_sources(sources)
     run(["cmake", "-S", sources, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
          f"-DCMAKE_TOOLCHAIN_FILE={sources / 'cmake' / 'mingw-w64-x86_64.cmake'}",
-         f"-DCMAKE_CXX_FLAGS={UNUSED_ALLOWED}"], stdout=subprocess.DEVNULL)
+         f"-DCMAKE_CXX_FLAGS={UNUSED_ALLOWED}"], None, stdout=subprocess.DEVNULL)
 
     outcomes = []
     for test in tests:

@@ -7,6 +7,7 @@ from __future__ import annotations
 
 import json
 import os
+import select
 import shlex
 import shutil
 import signal
@@ -16,6 +17,7 @@ import tempfile
 import time
 from dataclasses import asdict, dataclass
 from pathlib import Path
+from typing import Any
 
 WINE_LOADER = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
@@ -26,10 +28,25 @@ TWO_MONITORS = ((1280, 1024), (1024, 768))
 X_SERVERS = (b"Xvfb", b"Xephyr")
 # What a session sets for the programs run in it.
 SESSION_VARIABLES = ("WINEPREFIX", "DISPLAY", "WINEDEBUG", "WINEDLLOVERRIDES")
+# Time limits of a session's steps, on a busy machine: an X server to answer;
+# a Wine command that does a moment's work (reg add, wineserver -k); making a
+# prefix, which takes about 12 s on a quiet one.
+SERVER_START_SECONDS = 30
+WINE_COMMAND_SECONDS = 60
+BOOT_SECONDS = 120
 
 
 class SessionError(RuntimeError):
     """The display or the Wine prefix could not be made."""
+
+
+def run(command: list[str], seconds: float, **options: Any) -> subprocess.CompletedProcess:
+    """A command of the session's set-up, its status its own; one that does
+    not end in `seconds` fails the session."""
+    try:
+        return subprocess.run(command, timeout=seconds, check=False, **options)
+    except subprocess.TimeoutExpired:
+        raise SessionError(f"{' '.join(command)} did not end within {seconds:g} s") from None
 
 
 @dataclass
@@ -64,8 +81,10 @@ class WineSession:
         return cls(**json.loads(state_file.read_text()))
 
     def stop(self) -> None:
-        env = self.environment()
-        subprocess.run([WINESERVER, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
+        try:
+            run([WINESERVER, "-k"], WINE_COMMAND_SECONDS, env=self.environment(), stderr=subprocess.DEVNULL)
+        except SessionError:
+            pass  # its processes go with the prefix all the same
         for pid in reversed(self.server_pids):
             stop_server(pid)
         shutil.rmtree(self.prefix, ignore_errors=True)
@@ -118,36 +137,43 @@ def start_server(prefix: str, command: list[str], host: str | None = None) -> tu
     log_name = f"{prefix}.{command[0]}.log"
     with open(log_name, "wb") as log:
         server = subprocess.Popen([*command, "-displayfd", str(write_end), "-nolisten", "tcp"], env=env,
-                                stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
+                                  stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
+    deadline = time.monotonic() + SERVER_START_SECONDS
     with os.fdopen(read_end, "rb") as numbers:
         # The server writes the number once it accepts clients; one that ends
         # first closes the pipe, which ends the read.
-        while not number.endswith(b"\n"):
+        while not number.endswith(b"\n") and select.select([numbers], [], [], max(deadline - time.monotonic(), 0))[0]:
             chunk = numbers.read(1)
             if not chunk:
                 break
             number += chunk
     if not number.strip().isdigit():
         server.kill()
-        raise SessionError(f"{command[0]} gave no display number: {Path(log_name).read_text(errors='replace')}")
+        raise SessionError(f"{command[0]} gave no display number within {SERVER_START_SECONDS} s: "
+                           f"{Path(log_name).read_text(errors='replace')}")
     display = ":" + number.strip().decode()
     Path(prefix + ".display").write_text(display[1:])
-    answer = subprocess.run(["xdpyinfo", "-display", display], capture_output=True, check=False)
+    answer = run(["xdpyinfo", "-display", display], SERVER_START_SECONDS, capture_output=True)
     if answer.returncode != 0:
         server.kill()
         raise SessionError(f"the display {display} does not answer (xdpyinfo)")
     return display, server.pid
 
 
-def boot_prefix(session: WineSession) -> int:
-    """wineboot -i in the prefix, its output kept in the boot log."""
+def boot_prefix(session: WineSession) -> str | None:
+    """wineboot -i in the prefix, its output kept in the boot log; why it
+    failed, or None."""
     with open(session.boot_log, "ab") as log:
         log.write(f"== wineboot -i at {time.strftime('%H:%M:%S')}\n".encode())
         log.flush()
-        return subprocess.run([WINE_LOADER, "wineboot", "-i"], env=session.environment(),
-                              stdout=log, stderr=log, check=False).returncode
+        try:
+            status = subprocess.run([WINE_LOADER, "wineboot", "-i"], env=session.environment(), stdout=log,
+                                    stderr=log, timeout=BOOT_SECONDS, check=False).returncode
+        except subprocess.TimeoutExpired:
+            return f"it did not end within {BOOT_SECONDS} s"
+    return None if status == 0 else f"status {status}"
 
 
 def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display: str | None = None,
@@ -162,24 +188,31 @@ def start_session(size: tuple[int, int] = (SCREEN_WIDTH, SCREEN_HEIGHT), display
         display, pid = start_display(prefix, size)
         servers = [pid]
     session = WineSession(prefix=prefix, display=display, server_pids=servers)
-    # Making a prefix is the machine's set-up, not a test: one that fails is
-    # made once more afresh.
-    for attempt in (1, 2):
-        status = boot_prefix(session)
-        if status == 0:
-            break
-        subprocess.run([WINESERVER, "-k"], env=session.environment(), stderr=subprocess.DEVNULL, check=False)
-        if attempt == 2:
-            session.stop()
-            raise SessionError(f"wineboot failed twice (status {status}); its output is in {session.boot_log}")
-        shutil.rmtree(prefix, ignore_errors=True)
-        os.mkdir(prefix)
-    if two_monitors:
-        read_xinerama(session)
-    # The Wine server stays up between the tests' programs rather than
-    # starting anew for each.
-    subprocess.run([WINESERVER, "-p"], env=session.environment(), check=False)
+    try:
+        make_prefix(session)
+        if two_monitors:
+            read_xinerama(session)
+        # The Wine server stays up between the tests' programs rather than
+        # starting anew for each.
+        run([WINESERVER, "-p"], WINE_COMMAND_SECONDS, env=session.environment())
+    except SessionError:
+        session.stop()
+        raise
     return session
+
+
+def make_prefix(session: WineSession) -> None:
+    """Making a prefix is the machine's set-up, not a test: one that fails is
+    made once more afresh."""
+    for attempt in (1, 2):
+        failure = boot_prefix(session)
+        if failure is None:
+            return
+        run([WINESERVER, "-k"], WINE_COMMAND_SECONDS, env=session.environment(), stderr=subprocess.DEVNULL)
+        if attempt == 2:
+            raise SessionError(f"wineboot failed twice ({failure}); its output is in {session.boot_log}")
+        shutil.rmtree(session.prefix, ignore_errors=True)
+        os.mkdir(session.prefix)
 
 
 def read_xinerama(session: WineSession) -> None:
@@ -187,18 +220,17 @@ def read_xinerama(session: WineSession) -> None:
     server to end, so that the next program reads the setting afresh."""
     env = session.environment()
     with open(session.boot_log, "ab") as log:
-        added = subprocess.run([WINE_LOADER, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseXRandR",
-                                "/d", "N", "/f"], env=env, stdout=log, stderr=log, check=False)
-    subprocess.run([WINESERVER, "-w"], env=env, check=False)
+        added = run([WINE_LOADER, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseXRandR", "/d", "N",
+                     "/f"], WINE_COMMAND_SECONDS, env=env, stdout=log, stderr=log)
+    run([WINESERVER, "-w"], WINE_COMMAND_SECONDS, env=env)
     if added.returncode != 0:
-        session.stop()
         raise SessionError(f"Wine was not told to read Xinerama (reg add: status {added.returncode}); "
                            f"its output is in {session.boot_log}")
 
 
 def main(argv: list[str]) -> int:
     if len(argv) != 3 or argv[1] not in ("start", "stop", "exports"):
-        print("usage: python3 -m gemwright_e2e.wine start|stop|exports STATE_FILE", file=sys.stderr)
+        print("usage: python3 -m gemwright_harness.wine start|stop|exports STATE_FILE", file=sys.stderr)
         return 2
     state_file = Path(argv[2])
     if argv[1] == "start":

@@ -9,16 +9,16 @@ import sys
 from pathlib import Path
 from typing import Callable, Iterator
 
-from .builds import BuildError
+from .builds import Build, BuildError
 from .facts import Facts
-from .failure import E2EFailure
-from .harness import E2E, Build
+from .failure import CheckFailure
 from .probe import ProbeError
 from .wine import SCREEN_HEIGHT, SCREEN_WIDTH, SessionError, WineSession, start_session
+from .world import World
 
 # What stops a command with a message of its own; anything else is a fault
 # of the command, shown with its traceback.
-FAILURES = (E2EFailure, BuildError, SessionError, ProbeError)
+FAILURES = (CheckFailure, BuildError, SessionError, ProbeError)
 
 
 def screen_size(text: str) -> tuple[int, int]:
@@ -48,14 +48,14 @@ def wine_session(size: tuple[int, int] | None = None, display: str | None = None
 
 
 @contextlib.contextmanager
-def world(name: str, build: Build, session: WineSession, work: Path) -> Iterator[E2E]:
+def world_in(name: str, build: Build, session: WineSession, work: Path) -> Iterator[World]:
     """A world in `session` whose folder is work/name; what it opened is
     closed at the end."""
-    e2e = E2E(name, Facts.of_build(build.folder), build, session.environment(), work)
+    opened = World(name, Facts.of_build(build.folder), build, session.environment(), work)
     try:
-        yield e2e
+        yield opened
     finally:
-        e2e.end()
+        opened.end()
 
 
 def run_command(main: Callable[[], int | None]) -> int:
