@@ -53,6 +53,10 @@ void UserMouse::PlacedByProgram(Point position, std::int32_t now) {
   lastSeen_ = position;
 }
 
+Point UserMouse::UsersPlace(Point read, std::int32_t now) const {
+  return lastSeen_ && OwnPlace(read, now) ? *lastSeen_ : read;
+}
+
 void UserMouse::Remember(Point p, std::int32_t now) {
   for (std::optional<Place>& place : placed_) {
     if (place && place->at == p) {

@@ -19,8 +19,10 @@ namespace gw {
 // How long the pointer must have stood still before the program clicks.
 inline constexpr std::int32_t kMouseStillMs = 1000;
 // How long a place where the program put the pointer may still be reported
-// as the pointer's, late, without being the user's move.
-inline constexpr std::int32_t kOwnPlaceMs = 1000;
+// as the pointer's, late, without being the user's move. Under Wine the
+// game's process reports the program's moves again once it reads them, which
+// a busy machine can put off for more than a second.
+inline constexpr std::int32_t kOwnPlaceMs = 3000;
 // A mouse has at most this many buttons to hold at once.
 inline constexpr int kDeviceButtons = 5;
 
@@ -35,6 +37,9 @@ class UserMouse {
   void Look(PointerInput& pointer, std::int32_t now);
   // The program put the pointer at `position` itself.
   void PlacedByProgram(Point position, std::int32_t now);
+  // Where the user left the pointer, read at `read`: the place the program
+  // gave back last while `read` is one of its own places, reported late.
+  Point UsersPlace(Point read, std::int32_t now) const;
   // A button is held (ButtonHeld), or the user used the mouse less than
   // kMouseStillMs ago (as of the last look).
   bool InUse(PointerInput& pointer, std::int32_t now) const;

@@ -38,15 +38,16 @@ void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms) {
 
 void ClickAt(const Platform& platform, UserMouse& mouse, Point screenPoint, std::int32_t settleMs) {
   if (!IsRunning(platform.toolkit)) return;
-  const std::optional<Point> kept = platform.pointer.CursorPosition();
-  if (!kept) return;
+  const std::optional<Point> read = platform.pointer.CursorPosition();
+  if (!read) return;
+  const Point kept = mouse.UsersPlace(*read, platform.clock.Now());
   platform.pointer.MoveCursor(screenPoint);
   platform.pointer.PressLeftButton();
   platform.pointer.ReleaseLeftButton();
-  platform.pointer.MoveCursor(*kept);
+  platform.pointer.MoveCursor(kept);
   const std::int32_t now = platform.clock.Now();
   mouse.PlacedByProgram(screenPoint, now);
-  mouse.PlacedByProgram(*kept, now);
+  mouse.PlacedByProgram(kept, now);
   WaitUntil(platform.toolkit, platform.clock, TickAfter(platform.clock.Now(), settleMs), Stop::WithPlay);
 }
 

@@ -22,8 +22,8 @@ void Pause(Toolkit& toolkit, Clock& clock, std::int32_t ms);
 // Pumps at least once.
 void WaitFully(Toolkit& toolkit, Clock& clock, std::int32_t ms);
 
-// Clicks the left button at a screen point, puts the pointer back where it
-// was, then waits `settleMs` like Pause. Both places are the program's own
+// Clicks the left button at a screen point, puts the pointer back where the
+// user left it (UserMouse::UsersPlace), then waits `settleMs` like Pause. Both places are the program's own
 // in `mouse` before the wait begins. Does nothing while play is stopped, nor
 // when the pointer cannot be read (there is no place to give it back to).
 void ClickAt(const Platform& platform, UserMouse& mouse, Point screenPoint, std::int32_t settleMs);

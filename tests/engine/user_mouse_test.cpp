@@ -47,14 +47,15 @@ class UserMouseTest : public testing::Test {
 // How late the system reports each of the program's moves: the click's
 // point and the place given back both come after the program moved on.
 TEST_F(UserMouseTest, TheProgramsOwnMovesReportedLateAreNeverTheUsers) {
-  for (const std::int32_t lag : {0, 5, 20, 60, 100, 400}) {
+  // The longest: the game's process under Wine on a busy machine.
+  for (const std::int32_t lag : {0, 5, 20, 60, 100, 400, 1500, 2900}) {
     SCOPED_TRACE(lag);
     int move = 0;
     fake.pointer.reportLag = [&move, lag] { return ++move % 2 == 1 ? lag / 2 : lag; };
     ProgramClicks({300, 300});
-    EXPECT_FALSE(InUseWithin(1500));
+    EXPECT_FALSE(InUseWithin(lag + kMouseStillMs));
     ProgramClicks({400, 320});
-    EXPECT_FALSE(InUseWithin(1500));
+    EXPECT_FALSE(InUseWithin(lag + kMouseStillMs));
   }
 }
 
@@ -114,7 +115,7 @@ TEST_F(UserMouseTest, APointerThatCannotBeReadIsNoMove) {
 
 // A place of the program's stays its own for a while only: the pointer
 // found there much later was brought back by the user.
-TEST_F(UserMouseTest, TheProgramsPlacesAreItsOwnForASecond) {
+TEST_F(UserMouseTest, TheProgramsPlacesAreItsOwnForAWhileOnly) {
   const Point userAt = fake.pointer.position;
   ProgramClicks({300, 300});
   EXPECT_FALSE(InUseWithin(kOwnPlaceMs));

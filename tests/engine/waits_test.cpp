@@ -96,6 +96,22 @@ TEST_F(WaitsTest, ClickPutsThePointerBackBeforeTheSettleWait) {
   EXPECT_EQ(Now() - start, 500);
 }
 
+// The system still reports the last click's point when the next click reads
+// the pointer: the pointer goes back where the user left it, not there.
+TEST_F(WaitsTest, ClickGivesThePointerBackWhereTheUserLeftItWhateverIsReportedLate) {
+  const Point userAt{5, 6};
+  fake.pointer.position = userAt;
+  mouse.Look(fake.pointer, Now());
+  int move = 0;
+  fake.pointer.reportLag = [&move] { return ++move % 2 == 1 ? 400 : 1200; };
+  ClickAt(api, mouse, {300, 400}, 500);
+  ASSERT_EQ(fake.pointer.CursorPosition(), (Point{300, 400}));  // reported late
+  ClickAt(api, mouse, {340, 400}, 500);
+  fake.clock.Advance(2000);
+  EXPECT_EQ(fake.pointer.CursorPosition(), userAt);
+  EXPECT_EQ(fake.pointer.position, userAt);
+}
+
 TEST_F(WaitsTest, ClickSettlesAtLeastOnePump) {
   for (std::int32_t settle : {0, -10}) {
     const int pumps = fake.toolkit.pumps;
