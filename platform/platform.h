@@ -79,6 +79,8 @@ class PointerInput {
   // locked session.
   virtual std::optional<Point> CursorPosition() = 0;
   virtual void MoveCursor(Point screenPoint) = 0;
+  // At the point where MoveCursor last put the pointer, even when the user's
+  // hand has moved it since: a click never lands under the hand.
   virtual void PressLeftButton() = 0;
   virtual void ReleaseLeftButton() = 0;
   // A mouse button is down now, as the system keeps it (either one, so the

@@ -42,13 +42,19 @@ void FakePointer::MoveCursor(Point p) {
   Sync();
   position = OnNearestMonitor(desktop_.Monitors(), p);
   known_ = position;
+  placed_ = position;
   events.push_back({PointerAction::Move, position, clock_.Now()});
   Report(position, reportLag ? reportLag() : 0, false);
   Sync();
 }
 
+void FakePointer::BackToPlaced() {
+  if (placed_ && position != *placed_) MoveCursor(*placed_);
+}
+
 void FakePointer::PressLeftButton() {
   Sync();
+  BackToPlaced();
   buttonDown_ = true;
   events.push_back({PointerAction::Press, position, clock_.Now()});
   log_.InjectedSent(clock_.Now());
@@ -57,6 +63,7 @@ void FakePointer::PressLeftButton() {
 
 void FakePointer::ReleaseLeftButton() {
   Sync();
+  BackToPlaced();
   buttonDown_ = false;
   events.push_back({PointerAction::Release, position, clock_.Now()});
   log_.InjectedSent(clock_.Now());

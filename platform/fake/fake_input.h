@@ -21,7 +21,9 @@ struct PointerEvent {
 };
 
 // The pointer: every move and button event is recorded with its tick, and a
-// release delivers a click to the window under the pointer.
+// release delivers a click to the window under the pointer. A button goes
+// where MoveCursor last put the pointer, moving it back there first if the
+// user's hand took it away, as the Win32 pointer's absolute input does.
 //
 // Like a pointer under Wine and X11, or over remote desktop, it can report a
 // program's moves late: `reportLag` gives each move of the program its delay,
@@ -78,6 +80,7 @@ class FakePointer final : public PointerInput {
     bool user;
   };
   void Report(Point at, std::int32_t lag, bool user);
+  void BackToPlaced();
   void Sync();
   void UserButton(bool down);
   void Deliver(DeviceMouseEvent event);
@@ -87,7 +90,8 @@ class FakePointer final : public PointerInput {
   bool buttonDown_ = false;
   bool watching_ = false;
   Point reported_ = position;
-  Point known_ = position;  // `position` as last seen, to tell the user's direct moves
+  Point known_ = position;       // `position` as last seen, to tell the user's direct moves
+  std::optional<Point> placed_;  // where MoveCursor last put the pointer
   bool knownButton_ = false;
   std::deque<PendingReport> reports_;
   DeviceEventLog log_;

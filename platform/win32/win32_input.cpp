@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/device_events.h"
@@ -58,8 +59,25 @@ void Hook() {
   hook = SetWindowsHookExW(WH_MOUSE_LL, OnMouseEvent, GetModuleHandleW(nullptr), 0);
 }
 
-void Inject(DWORD flags) {
-  mouse_event(flags, 0, 0, 0, 0);
+// A point of the virtual screen in the 0..65535 units of an absolute move,
+// at the middle of its pixel, so that either rounding of the way back finds
+// that pixel.
+DWORD Normalized(int coordinate, int origin, int extent) {
+  if (extent <= 0) return 0;
+  const long long offset = static_cast<long long>(coordinate) - origin;
+  return static_cast<DWORD>(std::clamp((offset * 65536 + 32768) / extent, 0LL, 65535LL));
+}
+
+// A button at `at` in one input: the move and the button cannot be parted by
+// the user's hand, as a move and then a button could.
+void Inject(DWORD button, const std::optional<Point>& at) {
+  if (at) {
+    const DWORD x = Normalized(at->x, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    const DWORD y = Normalized(at->y, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    mouse_event(button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK, x, y, 0, 0);
+  } else {
+    mouse_event(button, 0, 0, 0, 0);
+  }
   if (hook != nullptr) deviceLog.InjectedSent(static_cast<std::int32_t>(GetTickCount()));
 }
 
@@ -73,11 +91,14 @@ std::optional<Point> Win32Pointer::CursorPosition() {
   return Point{p.x, p.y};
 }
 
-void Win32Pointer::MoveCursor(Point screenPoint) { SetCursorPos(screenPoint.x, screenPoint.y); }
+void Win32Pointer::MoveCursor(Point screenPoint) {
+  SetCursorPos(screenPoint.x, screenPoint.y);
+  placed_ = screenPoint;
+}
 
-void Win32Pointer::PressLeftButton() { Inject(MOUSEEVENTF_LEFTDOWN); }
+void Win32Pointer::PressLeftButton() { Inject(MOUSEEVENTF_LEFTDOWN, placed_); }
 
-void Win32Pointer::ReleaseLeftButton() { Inject(MOUSEEVENTF_LEFTUP); }
+void Win32Pointer::ReleaseLeftButton() { Inject(MOUSEEVENTF_LEFTUP, placed_); }
 
 // GetAsyncKeyState reads the physical buttons, so testing both covers the
 // primary one whether or not the user swapped them.

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/platform.h"
@@ -23,6 +24,9 @@ class Win32Pointer final : public PointerInput {
   bool IsButtonDown() override;
   void WatchDevice(bool on) override;
   std::vector<DeviceMouseEvent> TakeDeviceEvents() override;
+
+ private:
+  std::optional<Point> placed_;  // where MoveCursor last put the pointer
 };
 
 // GetKeyState also sees the key while another program has the focus: the

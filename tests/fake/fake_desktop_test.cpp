@@ -82,6 +82,21 @@ TEST(FakeDesktop, ScreenCopyComposesWindowsAndDeliversClicks) {
   EXPECT_TRUE(desktop.CopyScreen({0, 0, 20, 10}, pixels));
 }
 
+// As the Win32 pointer's absolute input: the user's hand between the
+// program's move and its button does not take the click elsewhere.
+TEST(FakePointer, AButtonGoesWhereTheProgramPutThePointer) {
+  FakeDesktop desktop({800, 600});
+  FakeClock clock;
+  FakePointer pointer(desktop, clock);
+  pointer.MoveCursor({100, 200});
+  pointer.UserMovesTo({400, 300});
+  pointer.PressLeftButton();
+  pointer.UserMovesTo({420, 310});
+  pointer.ReleaseLeftButton();
+  EXPECT_EQ(pointer.Clicks(), (std::vector<Point>{{100, 200}}));
+  EXPECT_EQ(pointer.position, (Point{100, 200}));
+}
+
 // The system keeps the pointer on the screen; a screen with no pixels at all
 // leaves it at the origin rather than nowhere.
 TEST(FakePointer, StaysOnTheScreenWhateverItsSize) {

@@ -31,6 +31,20 @@ TEST_F(InputTest, AClickReachesAnotherProgramsWindowWhereThePointerIs) {
       << "recorded: " << recorder.Recorded();
 }
 
+// The user's hand takes the pointer elsewhere between the program's move
+// and its click: the click still lands where the program put the pointer.
+TEST_F(InputTest, AClickLandsWhereThePointerWasPutThoughTheHandMovedItSince) {
+  OtherProcess recorder(L"Gemwright click target", {300, 200, 500, 400});
+  ASSERT_NE(recorder.Window(), nullptr) << "click-recorder.exe did not show its window";
+  pointer.MoveCursor({337, 251});
+  SetCursorPos(452, 363);
+  pointer.PressLeftButton();
+  SetCursorPos(460, 370);
+  pointer.ReleaseLeftButton();
+  EXPECT_TRUE(WaitUntil([&] { return recorder.Recorded() == "down 37 51\nup 37 51\n"; }))
+      << "recorded: " << recorder.Recorded();
+}
+
 TEST_F(InputTest, SeesTheCtrlKeyWhileAnotherProgramHasTheFocus) {
   // As in play: one program has the focus, the user's key press comes from
   // outside (here the probe), and this program only looks.

@@ -136,7 +136,10 @@ def start_server(prefix: str, command: list[str], host: str | None = None) -> tu
     env = dict(os.environ, DISPLAY=host) if host else None
     log_name = f"{prefix}.{command[0]}.log"
     with open(log_name, "wb") as log:
-        server = subprocess.Popen([*command, "-displayfd", str(write_end), "-nolisten", "tcp"], env=env,
+        # -noreset: an X server resets once its last client leaves, and a
+        # client that comes meanwhile (a nested server after xdpyinfo, below)
+        # is turned away.
+        server = subprocess.Popen([*command, "-noreset", "-displayfd", str(write_end), "-nolisten", "tcp"], env=env,
                                   stdout=log, stderr=log, pass_fds=(write_end,), start_new_session=True)
     os.close(write_end)
     number = b""
