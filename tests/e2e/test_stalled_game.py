@@ -8,8 +8,9 @@ import signal
 from gemwright_harness.waiting import now_ms
 
 STALLS = 6
-# Longer than a second, the most such a report used to be taken as the
-# program's own; shorter than the longest wait of a move at the default Speed.
+# Longer than the second that the pointer must stand still before a click
+# (kMouseStillMs), so that a late report could hold play back; shorter than
+# the three seconds that the program's places stay its own (kOwnPlaceMs).
 STALL_SECONDS = 2.0
 BETWEEN_SECONDS = 1.5
 
