@@ -34,6 +34,15 @@ def make_settings(path: Path, facts: Facts, speed: int, frequency: int, duration
     return bytes(data)
 
 
+def process_state(pid: int) -> str:
+    """What Linux says a process is doing, as read when the text is made."""
+    try:
+        fields = Path(f"/proc/{pid}/status").read_text().splitlines()
+    except OSError:
+        return "gone"
+    return ", ".join(line.split(":", 1)[1].strip() for line in fields if line.startswith(("State:", "Threads:")))
+
+
 class Gemwright:
     def __init__(self, world: World) -> None:
         self.world = world
@@ -133,7 +142,19 @@ class Gemwright:
         process = self.desktop.spawn("watch-label", self.title, "lblInfo")
         status = StatusWatch(self.world, process, self.world.dir / "status.log")
         self.world.status = status
-        self.world.wait(30, "the status watcher", lambda: status.count() > 0)
+
+        def first_text() -> bool:
+            ended = process.poll()
+            self.world.check(ended is None or status.count() > 0,
+                             f"the status watcher ended with status {ended} before its first text")
+            return status.count() > 0
+
+        try:
+            wait_until(30, "the status watcher's first text", first_text)
+        except WaitTimeout as timeout:
+            # A slow start and a hang look alike from here; the process's
+            # state tells them apart.
+            raise self.world.fail(f"{timeout}; its process: {process_state(process.pid)}") from None
         return status
 
     # --- its menus ----------------------------------------------------------------------
